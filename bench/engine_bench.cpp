@@ -5,7 +5,7 @@
 
 #include <sstream>
 
-#include "calc_fixture.h"
+#include "support/calc_fixture.h"
 #include "core/calc/run_driver.h"
 #include "core/weather/weather_file.h"
 
@@ -43,14 +43,12 @@ void BM_ThousandLocations(benchmark::State& state) {
   s.LocationIndex = -1000;
   std::ostringstream out;
   MultiLocationOptions options;
-  options.Stream = &out;
   options.FixedSlope = false;
   options.Slope = 10;
   RecordingPrompts prompts;
-  prompts.multi = &options;
   for (auto _ : state) {
     out.str("");
-    RunCalculation(s, false, prompts);
+    RunAllLocations(s, options, out, prompts);
   }
   state.SetItemsProcessed(state.iterations() * 1000);
 }

@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "core/files/real6.h"
+#include "core/base/real6.h"
 #include "core/model/numbers.h"
 
 namespace {

@@ -2,19 +2,19 @@
 
 #include <sstream>
 
-#include "../tests/support/project_fixtures.h"
+#include "support/project_fixtures.h"
 #include "core/files/project_file.h"
 
 namespace {
 
 void BM_ProjectImage(benchmark::State& state) {
-  const solmon::ProjectState s = solmon::testing::SampleProject();
+  const solmon::ProjectState s = solmon::testing::RecognisableProject();
   for (auto _ : state) benchmark::DoNotOptimize(solmon::ProjectImage(s));
 }
 BENCHMARK(BM_ProjectImage);
 
 void BM_ReadProject(benchmark::State& state) {
-  const auto image = solmon::ProjectImage(solmon::testing::SampleProject());
+  const auto image = solmon::ProjectImage(solmon::testing::RecognisableProject());
   solmon::ProjectState s;
   for (auto _ : state) solmon::testing::ReadImage(s, image);
 }

@@ -37,19 +37,14 @@ void BatchPrompts::CalculationMessage(const std::string& text) {
   std::cerr << text << "\n";
 }
 
-bool BatchPrompts::AskMultiLocationOptions(MultiLocationOptions& options) {
-  options = options_;
-  return true;
-}
-
 void OpenProject(ProjectState& s, const std::string& path, const std::string& weatherDir) {
   ReadProject(s, path);
   s.ProgramDir = weatherDir.empty() ? ProgramDirectory() : WithSeparator(weatherDir);
 }
 
-RunOutcome CalculateProject(ProjectState& s, UserPrompts& prompts) {
+RunOutcome CalculateProject(ProjectState& s, const RunRequest& request, UserPrompts& prompts) {
   PrepareCurrentSheets(s);
-  return RunCalculation(s, true, prompts);
+  return RunCalculation(s, request, prompts);
 }
 
 void FlushStandardOutput() {

@@ -14,14 +14,9 @@ namespace solmon::cli {
 // Every question is answered Yes; questions and messages go to standard error.
 class BatchPrompts : public UserPrompts {
  public:
-  explicit BatchPrompts(const MultiLocationOptions& options = {}) : options_(options) {}
   MessageButton ShowMessageBox(const std::string& text, int, bool) override;
   bool AskYesNo(const std::string& caption, const std::string& text) override;
   void CalculationMessage(const std::string& text) override;
-  bool AskMultiLocationOptions(MultiLocationOptions& options) override;
-
- private:
-  MultiLocationOptions options_;
 };
 
 // Reads the project; weather files are looked for in `weatherDir`, or beside
@@ -30,7 +25,7 @@ void OpenProject(ProjectState& s, const std::string& path, const std::string& we
 
 // Builds the sheets of the current kinds, as opening the project's windows
 // does, then calculates.
-RunOutcome CalculateProject(ProjectState& s, UserPrompts& prompts);
+RunOutcome CalculateProject(ProjectState& s, const RunRequest& request, UserPrompts& prompts);
 
 // Throws when standard output could not take what was written to it.
 void FlushStandardOutput();

@@ -64,7 +64,7 @@ int ReportCommand(const Args& args) {
     return kFailed;
   }
   BatchPrompts prompts;
-  if (CalculateProject(s, prompts) != RunOutcome::Completed) return kFailed;  // said on stderr
+  if (CalculateProject(s, RunRequest{}, prompts) != RunOutcome::Completed) return kFailed;  // said on stderr
   std::string text = ReportText([&](ReportOutput& o) { DisplayThermal(s, o); });
   if (s.SheetKind[3] > 0) text += ReportText([&](ReportOutput& o) { DisplayEcon(s, o); });
   if (!r.keepCarriageReturns) {

@@ -5,7 +5,6 @@
 // sheets of the current kinds are built, then Calculate. The result is the
 // multi-location file layout: a header line and one line per location.
 
-#include <fstream>
 #include <iostream>
 #include <optional>
 
@@ -70,20 +69,6 @@ std::optional<std::string> ParseArgs(const Args& args, RunArgs& r) {
   return std::nullopt;
 }
 
-// The single location's header and line.
-void WriteSingleLocation(const ProjectState& s, const MultiLocationOptions& options) {
-  std::ofstream file;
-  std::ostream* out = options.Stream;
-  if (!out) {
-    file.open(options.FileName, std::ios::binary | std::ios::trunc);
-    if (!file) throw OutputFileError("cannot create " + options.FileName);
-    out = &file;
-  }
-  MultiLocationWriter writer(*out, s.SheetKind[1], options.Monthly, s.SheetKind[3] > 0);
-  writer.WriteHeader();
-  writer.WriteLocation(s.Location.Name(), s.Results, s.Economics);
-}
-
 }  // namespace
 
 int RunCommand(const Args& args) {
@@ -105,15 +90,18 @@ int RunCommand(const Args& args) {
     CountLocations(
         WeatherFilePath(s));  // an unreadable weather file fails before anything is written
   }
-  MultiLocationOptions options;
-  options.Monthly = r.monthly;
-  options.FixedSlope = !r.slopeOffset;
-  options.Slope = r.slopeOffset.value_or(0);
-  options.FileName = r.out;
-  options.Stream = r.out.empty() ? &std::cout : nullptr;
-  BatchPrompts prompts(options);
-  const RunOutcome outcome = CalculateProject(s, prompts);
-  if (outcome == RunOutcome::Completed && !all) WriteSingleLocation(s, options);
+  std::optional<MultiLocationFile> file;
+  if (r.out.empty())
+    file.emplace(std::cout, r.monthly);
+  else
+    file.emplace(r.out, r.monthly);
+  RunRequest request;
+  request.Sink = &*file;
+  request.FixedSlope = !r.slopeOffset;
+  request.Slope = r.slopeOffset.value_or(0);
+  BatchPrompts prompts;
+  const RunOutcome outcome = CalculateProject(s, request, prompts);
+  file->Finish();
   FlushStandardOutput();
   return outcome == RunOutcome::Completed ? kOk : kFailed;
 }

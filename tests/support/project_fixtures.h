@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "core/files/project_file.h"
-#include "core/plot/plot_store.h"
-#include "temp_dir.h"
+#include "core/model/plot_store.h"
+#include "support/temp_dir.h"
 
 namespace solmon::testing {
 
@@ -127,7 +127,7 @@ inline void SetIcsTestConditionsEnglish(ProjectState& s) {
 }
 
 // A project with every field set to something recognisable.
-inline ProjectState SampleProject() {
+inline ProjectState RecognisableProject() {
   ProjectState s;
   s.UnitSystem = 1;
   s.ActiveSheetNo = 2;

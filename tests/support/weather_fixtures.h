@@ -4,8 +4,8 @@
 #include <fstream>
 #include <string>
 
-#include "core/weather/location_record.h"
-#include "temp_dir.h"
+#include "core/model/location_record.h"
+#include "support/temp_dir.h"
 
 namespace solmon::testing {
 

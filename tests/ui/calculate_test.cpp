@@ -5,7 +5,7 @@
 #include <QMdiArea>
 #include <QTimer>
 
-#include "../core/calc_fixture.h"
+#include "support/calc_fixture.h"
 #include "ui/report/output_form.h"
 #include "ui/weather/multicity_output_dlg.h"
 #include "ui_fixture.h"
@@ -19,7 +19,7 @@ class CalculateTest : public UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
-    seed = solmon::testing::SampleProject();
+    seed = solmon::testing::SampleProject(0);
     seed.SheetKind[3] = 1;
     for (int w = 1; w <= 3; ++w) seed.SheetRects[w] = {short(20 * w), short(20 * w), 560, 400};
   }

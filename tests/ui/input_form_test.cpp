@@ -6,7 +6,7 @@
 #include <QMenu>
 #include <QTest>
 
-#include "../support/report_recorder.h"
+#include "support/report_recorder.h"
 #include "ui_fixture.h"
 
 namespace solmon::ui {

@@ -9,7 +9,7 @@
 #include "core/report/thermal_report.h"
 #include "ui/app/screen_scale.h"
 #include "ui/report/output_form.h"
-#include "../support/report_recorder.h"
+#include "support/report_recorder.h"
 #include "ui_fixture.h"
 
 namespace solmon::ui {

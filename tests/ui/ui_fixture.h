@@ -12,7 +12,7 @@
 #include <deque>
 #include <memory>
 
-#include "../support/sample_project.h"
+#include "support/sample_project.h"
 #include "core/files/project_file.h"
 #include "ui/app/qt_prompts.h"
 #include "ui/app/solmon_app.h"

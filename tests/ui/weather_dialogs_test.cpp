@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <functional>
 
-#include "../support/weather_fixtures.h"
+#include "support/weather_fixtures.h"
 #include "core/model/units.h"
 #include "core/weather/weather_file.h"
 #include "core/weather/weather_grid.h"

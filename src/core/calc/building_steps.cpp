@@ -1,7 +1,7 @@
 #include "core/calc/building_steps.h"
 
 #include "core/calc/collector.h"
-#include "core/files/real6.h"
+#include "core/base/real6.h"
 #include "core/model/numbers.h"
 #include "core/weather/weather_file.h"
 

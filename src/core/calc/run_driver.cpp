@@ -1,10 +1,5 @@
 #include "core/calc/run_driver.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <memory>
-
 #include "core/calc/active_system.h"
 #include "core/calc/building_storage.h"
 #include "core/calc/collector.h"
@@ -17,7 +12,6 @@
 #include "core/calc/pool_heating.h"
 #include "core/calc/storage_wall.h"
 #include "core/model/numbers.h"
-#include "core/report/multi_location_file.h"
 #include "core/weather/weather_file.h"
 
 namespace solmon {
@@ -77,69 +71,57 @@ void RunEconomicsIfOn(Calculation& c) {
   if (c.Stopped()) StopRun(c, c.s.ErrorMessage);
 }
 
-RunOutcome RunSingleLocation(Calculation& c) {
+RunOutcome RunSingleLocation(Calculation& c, LocationResultsSink* sink) {
   RunSystemModel(c);
   RunEconomicsIfOn(c);
   if (c.Stopped()) return RunOutcome::Stopped;
   c.s.ResultsValid = true;
+  if (sink) {
+    sink->Begin(c.SystemKind, EconomicsOn(c.s));
+    sink->LocationDone(c.s.Location.Name(), c.s.Results, c.s.Economics);
+  }
   return RunOutcome::Completed;
 }
 
-std::unique_ptr<std::ofstream> CreateOutputFile(const std::string& name) {
-  auto file = std::make_unique<std::ofstream>(name, std::ios::binary | std::ios::trunc);
-  if (!*file) throw OutputFileError("cannot create " + name + ": " + std::strerror(errno));
-  return file;
-}
-
-RunOutcome RunAllLocations(Calculation& c) {
+RunOutcome RunAllLocations(Calculation& c, const RunRequest& request) {
   ProjectState& s = c.s;
-  MultiLocationOptions options;
-  if (!c.prompts.AskMultiLocationOptions(options)) return RunOutcome::Cancelled;
-  std::unique_ptr<std::ofstream> file;
-  std::ostream* out = options.Stream;
-  if (!out) {
-    file = CreateOutputFile(options.FileName);
-    out = file.get();
-  }
-  MultiLocationWriter writer(*out, c.SystemKind, options.Monthly, EconomicsOn(s));
-  writer.WriteHeader();
+  if (!request.Sink) return RunOutcome::Cancelled;
   // The file as it is now: it may have grown or shrunk since it was chosen.
   const int count = CountLocations(WeatherFilePath(s));
+  request.Sink->Begin(c.SystemKind, EconomicsOn(s));
   for (int i = 1; i <= count && !c.Stopped(); ++i) {
     LoadLocation(s, i);
     const std::string name = s.Location.Name();
-    if (!options.FixedSlope) WriteCollectorSlope(c, Real6ToDouble(s.Location.Latitude) + options.Slope);
+    if (!request.FixedSlope) WriteCollectorSlope(c, Real6ToDouble(s.Location.Latitude) + request.Slope);
     c.MessagePrefix = name + ": ";
     RunSystemModel(c);
     RunEconomicsIfOn(c);
-    if (!c.Stopped()) writer.WriteLocation(name, s.Results, s.Economics);
+    if (!c.Stopped()) request.Sink->LocationDone(name, s.Results, s.Economics);
   }
   const bool stopped = c.Stopped();
   s.ErrorCode = 0;
-  if (file) {
-    file->close();
-    if (!*file) throw OutputFileError("cannot write " + options.FileName);
-  }
   return stopped ? RunOutcome::Stopped : RunOutcome::Completed;
 }
 
 }  // namespace
 
-bool CheckFluidSpecificHeat(Calculation& c, bool checkFluid) {
-  if (!checkFluid || c.CollectorKind < 1 || c.CollectorKind > 5) return true;
-  const double cp = c.s.ParamValue(kCollectorSheet, c.CollectorKind, CollectorRowsOf(c.CollectorKind).specificHeat);
-  const double d = c.English() ? cp : cp / 4.19;  // Btu/lb-F
+bool FluidSpecificHeatAccepted(const ProjectState& s, UserPrompts& prompts) {
+  const int systemKind = s.SheetKind[kSystemSheet];
+  const int collectorKind = s.SheetKind[kCollectorSheet];
+  if (collectorKind < 1 || collectorKind > 5) return true;
+  const double cp = s.ParamValue(kCollectorSheet, collectorKind, CollectorRowsOf(collectorKind).specificHeat);
+  const double d = s.UnitSystem == 1 ? cp : cp / 4.19;  // Btu/lb-F
   // The bounds as a stored value holds them, so that a bound typed in is accepted.
   const auto stored = [](double bound) { return Real6ToDouble(DoubleToReal6(bound)); };
   bool suspicious = false;
-  if (c.SystemKind == 1) suspicious = d < stored(0.2) || d > stored(0.3);
-  if (c.SystemKind == 2 || c.SystemKind == 6 || c.SystemKind == 7)
+  if (systemKind == 1) suspicious = d < stored(0.2) || d > stored(0.3);
+  if (systemKind == 2 || systemKind == 6 || systemKind == 7)
     suspicious = d < stored(0.7) || d > stored(1.1);
   if (!suspicious) return true;
   std::string value = FormatValue(cp, {DecStyle::FixedDecimal, 2});
   if (value.size() < 6) value.insert(0, 6 - value.size(), ' ');
-  return c.prompts.AskYesNo("Check collector specific heat",
-                            "The collector fluid specific heat is" + value + ".  Is this value correct?");
+  return prompts.AskYesNo("Check collector specific heat",
+                          "The collector fluid specific heat is" + value + ".  Is this value correct?");
 }
 
 void WriteCollectorSlope(Calculation& c, double slope) {
@@ -167,17 +149,23 @@ void RunSystemModel(Calculation& c) {
   if (c.SystemKind == 9) ShiftHotWaterFields(c.s.Results);
 }
 
-RunOutcome RunCalculation(ProjectState& s, bool checkFluid, UserPrompts& prompts) {
+RunOutcome RunCalculation(ProjectState& s, const RunRequest& request, UserPrompts& prompts) {
   Calculation c(s, prompts);
   s.ErrorCode = 0;
   s.ErrorMessage.clear();
   c.SystemKind = s.SheetKind[kSystemSheet];
   c.CollectorKind = s.SheetKind[kCollectorSheet];
-  if (!CheckFluidSpecificHeat(c, checkFluid)) return RunOutcome::Cancelled;
+  if (request.CheckFluid && !FluidSpecificHeatAccepted(s, prompts)) return RunOutcome::Cancelled;
   ParameterSnapshot snapshot(s);
   s.ResultsValid = false;  // whatever the run leaves in the store is not the last results
   if (StopForDanglingReference(c)) return RunOutcome::Stopped;
-  return s.LocationIndex >= 1 ? RunSingleLocation(c) : RunAllLocations(c);
+  return s.LocationIndex >= 1 ? RunSingleLocation(c, request.Sink) : RunAllLocations(c, request);
+}
+
+RunOutcome RunCalculation(ProjectState& s, bool checkFluid, UserPrompts& prompts) {
+  RunRequest request;
+  request.CheckFluid = checkFluid;
+  return RunCalculation(s, request, prompts);
 }
 
 }  // namespace solmon

@@ -5,6 +5,7 @@
 // back on every way out.
 
 #include "core/calc/calculation.h"
+#include "core/calc/location_results_sink.h"
 
 namespace solmon {
 
@@ -14,13 +15,29 @@ enum class RunOutcome {
   Stopped,    // a model stopped the run; the message is in ErrorMessage
 };
 
-// One complete run. checkFluid: ask about an implausible fluid specific heat.
-// Throws WeatherFileError or OutputFileError (a multi-location run) after
+// What the caller asks of a run.
+struct RunRequest {
+  bool CheckFluid = true;  // ask about an implausible fluid specific heat
+  // Receives every location's results; a run over every location needs one
+  // (without it the run is cancelled, as by the multi-location dialog).
+  LocationResultsSink* Sink = nullptr;
+  // A run over every location: the slope rows as they are, or the
+  // location's latitude + Slope.
+  bool FixedSlope = true;
+  double Slope = 0;
+};
+
+// One complete run. Throws WeatherFileError, or what the sink throws, after
 // putting the parameters back.
+RunOutcome RunCalculation(ProjectState& s, const RunRequest& request, UserPrompts& prompts);
+// A run without a sink.
 RunOutcome RunCalculation(ProjectState& s, bool checkFluid, UserPrompts& prompts);
 
-// False when the user rejects the collector fluid's specific heat.
-bool CheckFluidSpecificHeat(Calculation& c, bool checkFluid);
+// The question about an implausible collector fluid specific heat of the
+// current kinds; false when the user rejects the value. A run asks it first
+// unless its caller has (a run over every location asks it before the
+// multi-location dialog).
+bool FluidSpecificHeatAccepted(const ProjectState& s, UserPrompts& prompts);
 
 // Blank results, then the model of c.SystemKind for the current location
 // (kind 9: the active model, then its fields shifted to Solar, Dhw, Aux, f).

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/files/safe_file.h"
+#include "core/base/safe_file.h"
 #include "core/model/project_state.h"
 
 namespace solmon {

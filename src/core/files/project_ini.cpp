@@ -9,7 +9,7 @@
 #include "core/model/catalogue.h"
 #include "core/model/numbers.h"
 #include "core/model/validation.h"
-#include "core/weather/weather_file.h"
+#include "core/model/weather_file_name.h"
 
 namespace solmon {
 

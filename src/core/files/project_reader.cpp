@@ -8,10 +8,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/files/byte_image.h"
+#include "core/base/byte_image.h"
 #include "core/files/project_file.h"
 #include "core/model/catalogue.h"
-#include "core/weather/weather_file.h"
+#include "core/model/weather_file_name.h"
 
 namespace solmon {
 

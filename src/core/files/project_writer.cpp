@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "core/files/byte_image.h"
+#include "core/base/byte_image.h"
 #include "core/files/project_file.h"
 
 namespace solmon {

@@ -8,11 +8,12 @@
 #include <optional>
 #include <string>
 
-#include "core/calc/results.h"
-#include "core/files/real6.h"
+#include "core/model/results.h"
+#include "core/base/real6.h"
+#include "core/model/weather_file_name.h"
 #include "core/model/window_hooks.h"
-#include "core/plot/plot_store.h"
-#include "core/weather/location_record.h"
+#include "core/model/plot_store.h"
+#include "core/model/location_record.h"
 
 namespace solmon {
 
@@ -22,7 +23,6 @@ constexpr int kValuesPerSet = 31;  // row 0 is the units marker
 constexpr std::size_t kParamBlockSize = kSheets * kKindsPerSheet * kValuesPerSet * 6;  // 5022
 constexpr int kMonthlySlots = 18;
 constexpr int kExtraTables = 3;
-constexpr int kWeatherFileNameMax = 15;
 
 // Entry 0 is the owner code (monthly) or unused (extra); 1..12 the values.
 using ValueTable = std::array<Real6, 13>;

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "core/model/messages.h"
-#include "core/model/multi_location_options.h"
 
 namespace solmon {
 
@@ -20,9 +19,6 @@ class UserPrompts {
   // multi-location run it starts with the location's name). Most leave the run
   // going; one that stopped it is also the ErrorMessage after the run.
   virtual void CalculationMessage(const std::string& text) = 0;
-  // The multi-location dialog before a run over every location; false when
-  // it is cancelled (the run then ends with nothing changed).
-  virtual bool AskMultiLocationOptions(MultiLocationOptions& /*options*/) { return false; }
 };
 
 }  // namespace solmon

@@ -1,6 +1,8 @@
 #include "core/report/multi_location_file.h"
 
 #include <array>
+#include <cerrno>
+#include <cstring>
 
 #include "core/model/numbers.h"
 
@@ -89,6 +91,29 @@ void MultiLocationWriter::WriteLocation(const std::string& name, const ThermalRe
       Item(FormatEconomicsValue(v));
   }
   EndLine();
+}
+
+void MultiLocationFile::Begin(int systemKind, bool economics) {
+  if (!out_) {
+    file_.open(fileName_, std::ios::binary | std::ios::trunc);
+    if (!file_) throw OutputFileError("cannot create " + fileName_ + ": " + std::strerror(errno));
+    out_ = &file_;
+  }
+  writer_.emplace(*out_, systemKind, monthly_, economics);
+  writer_->WriteHeader();
+}
+
+void MultiLocationFile::LocationDone(const std::string& name, const ThermalResults& results,
+                                     const EconomicsResults& economics) {
+  if (!writer_) throw std::logic_error("the multi-location file has not begun");
+  writer_->WriteLocation(name, results, economics);
+  ++locations_;
+}
+
+void MultiLocationFile::Finish() {
+  if (!file_.is_open()) return;
+  file_.close();
+  if (!file_) throw OutputFileError("cannot write " + fileName_);
 }
 
 }  // namespace solmon

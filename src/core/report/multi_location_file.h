@@ -3,12 +3,15 @@
 // location, every item followed by a tab, lines ended by CR LF, each item
 // handed to the file at once.
 
+#include <fstream>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "core/calc/results.h"
+#include "core/calc/location_results_sink.h"
+#include "core/model/results.h"
 
 namespace solmon {
 
@@ -41,6 +44,36 @@ class MultiLocationWriter {
   std::vector<std::string> columns_;
   bool monthly_;
   bool economics_;
+};
+
+// The file as a run's sink: the header when the run begins, then one line
+// per location. Given a file name, the file is created (or overwritten) when
+// the run begins, so a run that ends before it leaves no file.
+class MultiLocationFile : public LocationResultsSink {
+ public:
+  MultiLocationFile(std::ostream& out, bool monthly) : out_(&out), monthly_(monthly) {}
+  MultiLocationFile(std::string fileName, bool monthly)
+      : fileName_(std::move(fileName)), monthly_(monthly) {}
+  MultiLocationFile(const MultiLocationFile&) = delete;
+  MultiLocationFile& operator=(const MultiLocationFile&) = delete;
+
+  void Begin(int systemKind, bool economics) override;
+  void LocationDone(const std::string& name, const ThermalResults& results,
+                    const EconomicsResults& economics) override;
+  // Closes the file it created. Throws OutputFileError when it could not be
+  // written completely.
+  void Finish();
+
+  // The locations written.
+  int Locations() const { return locations_; }
+
+ private:
+  std::string fileName_;
+  std::ofstream file_;
+  std::ostream* out_ = nullptr;
+  bool monthly_;
+  std::optional<MultiLocationWriter> writer_;  // made by Begin
+  int locations_ = 0;
 };
 
 }  // namespace solmon

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/calc/results.h"
+#include "core/model/results.h"
 #include "core/model/numbers.h"
 
 namespace solmon {

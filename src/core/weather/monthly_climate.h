@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/weather/location_record.h"
+#include "core/model/location_record.h"
 #include "core/weather/mains_temperature.h"
 
 namespace solmon {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/weather/location_record.h"
+#include "core/model/location_record.h"
 
 namespace solmon {
 

@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "core/model/project_state.h"
-#include "core/weather/location_record.h"
+#include "core/model/location_record.h"
+#include "core/model/weather_file_name.h"
 
 namespace solmon {
 
@@ -18,11 +19,6 @@ class WeatherFileError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
-
-// A weather file name is a bare name of at most 15 characters: no path
-// separator, no "..", no control character. Returns an empty string when the
-// name is acceptable, otherwise why not.
-std::string WeatherFileNameProblem(const std::string& name);
 
 // ProgramDir + WeatherFileName (cut to 15 characters). Throws
 // WeatherFileError for a name that is not a bare file name.

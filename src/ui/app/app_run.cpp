@@ -2,12 +2,15 @@
 
 #include <QApplication>
 #include <exception>
+#include <optional>
 
 #include "core/calc/run_driver.h"
+#include "core/report/multi_location_file.h"
 #include "ui/app/qt_prompts.h"
 #include "ui/app/solmon_app.h"
 #include "ui/report/output_form.h"
 #include "ui/sheets/input_form.h"
+#include "ui/weather/multicity_output_dlg.h"
 
 namespace solmon::ui {
 
@@ -17,10 +20,24 @@ void TSOLMONApp::CalculateClick() {
   ActiveEdit = nullptr;
   EnsureReport(kThermalWindow)->Hide();
   prompts_.PendingCalculationMessages.clear();
+  RunRequest request;
+  std::optional<MultiLocationFile> file;
+  if (s_.LocationIndex < 1) {
+    // A run over every location asks about the fluid before where its lines go.
+    if (!FluidSpecificHeatAccepted(s_, prompts_)) return;
+    MultiLocationOptions options;
+    if (!MulticityOutputDlg->Ask(options)) return;
+    file.emplace(options.FileName, options.Monthly);
+    request.CheckFluid = false;
+    request.Sink = &*file;
+    request.FixedSlope = options.FixedSlope;
+    request.Slope = options.Slope;
+  }
   QApplication::setOverrideCursor(Qt::WaitCursor);
   RunOutcome outcome = RunOutcome::Cancelled;
   try {
-    outcome = RunCalculation(s_, true, prompts_);
+    outcome = RunCalculation(s_, request, prompts_);
+    if (file) file->Finish();
   } catch (const std::exception& e) {
     QApplication::restoreOverrideCursor();
     prompts_.PendingCalculationMessages.clear();

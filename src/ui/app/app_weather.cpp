@@ -24,14 +24,6 @@ void TSOLMONApp::CreateWeatherDialogs() {
   CreateNewFile = new TCreateNewFile(s_, prompts_, this);
   MulticityOutputDlg = new TMulticityOutputDlg(s_, prompts_, this);
   ImportEpwDlg = new TImportEpwDlg(s_, prompts_, this);
-  prompts_.MultiLocationDialog = [this](MultiLocationOptions& options) {
-    // Calculate shows the hourglass; the dialog wants the arrow.
-    const bool busy = QApplication::overrideCursor() != nullptr;
-    if (busy) QApplication::restoreOverrideCursor();
-    const bool ok = MulticityOutputDlg->Ask(options);
-    if (busy) QApplication::setOverrideCursor(Qt::WaitCursor);
-    return ok;
-  };
 }
 
 void TSOLMONApp::ShowLocationRow() {

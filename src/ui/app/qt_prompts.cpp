@@ -57,10 +57,6 @@ void QtPrompts::ShowCalculationMessages() {
   ShowMessageBox(text.toStdString(), 1, false);
 }
 
-bool QtPrompts::AskMultiLocationOptions(MultiLocationOptions& options) {
-  return MultiLocationDialog && MultiLocationDialog(options);
-}
-
 void QtPrompts::ErrorDialog(const QString& text) {
   QMessageBox::critical(parent_, "Error", text, QMessageBox::Ok);
 }

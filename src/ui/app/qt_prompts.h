@@ -24,11 +24,6 @@ class QtPrompts : public UserPrompts {
   // Collected during a run and shown by ShowCalculationMessages afterwards.
   void CalculationMessage(const std::string& text) override;
 
-  // Runs over every location of a weather file ask MultiLocationDialog
-  // ("Output from Multiple City Calculation"); without it the run is cancelled.
-  bool AskMultiLocationOptions(MultiLocationOptions& options) override;
-  std::function<bool(MultiLocationOptions&)> MultiLocationDialog;
-
   // The rejection of a typed value: caption "Error", error icon, OK.
   virtual void ErrorDialog(const QString& text);
   // The standard file dialogs; an empty result means Cancel.

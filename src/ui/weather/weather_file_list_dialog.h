@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/model/project_state.h"
-#include "core/weather/location_record.h"
+#include "core/model/location_record.h"
 
 namespace solmon::ui {
 

@@ -4,7 +4,7 @@
 #include <sstream>
 #include <utility>
 
-#include "../calc_fixture.h"
+#include "support/calc_fixture.h"
 #include "core/calc/run_driver.h"
 #include "core/files/project_file.h"
 #include "core/model/sheet_model.h"
@@ -167,14 +167,12 @@ void MultiLocationRuns(std::ostringstream& out, const std::string& binDir) {
       s.SheetKind[2] = static_cast<std::int16_t>(collector);
       std::ostringstream file;
       MultiLocationOptions options;
-      options.Stream = &file;
       options.Monthly = monthly;
       options.FixedSlope = offset == 0;
       options.Slope = offset;
       RecordingPrompts prompts;
-      prompts.multi = &options;
       PrepareCurrentSheets(s);
-      const RunOutcome outcome = RunCalculation(s, false, prompts);
+      const RunOutcome outcome = RunAllLocations(s, options, file, prompts);
       out << "# all of WORLD.WEA units " << units << " kind " << kind << " collector " << collector
           << (monthly ? " monthly" : "") << " offset " << offset << ": " << OutcomeName(outcome)
           << '\n';

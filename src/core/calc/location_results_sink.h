@@ -1,0 +1,23 @@
+#pragma once
+// Where a run hands the results of each location it completes: the
+// multi-location file, a test, the command line. The engine never opens an
+// output file itself.
+
+#include <string>
+
+#include "core/model/results.h"
+
+namespace solmon {
+
+class LocationResultsSink {
+ public:
+  virtual ~LocationResultsSink() = default;
+  // Once, when the first location is about to be calculated (after every
+  // check that could end the run without results).
+  virtual void Begin(int systemKind, bool economics) = 0;
+  // A location's results, in the order the run completes them.
+  virtual void LocationDone(const std::string& name, const ThermalResults& results,
+                            const EconomicsResults& economics) = 0;
+};
+
+}  // namespace solmon
