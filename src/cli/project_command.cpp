@@ -90,7 +90,7 @@ int Info(const std::string& path) {
   else
     std::printf("Location: %d in %s, %s (latitude %.2f)\n", s.LocationIndex,
                 s.WeatherFileName.c_str(), s.LocationName.c_str(),
-                Real6ToDouble(s.Location.Latitude));
+                Real6ToDouble(s.Location.Record.Latitude));
   PrintTablesInUse(s);
   PrintPlots(s);
   return kOk;
@@ -107,7 +107,7 @@ int FromIni(const std::string& ini, const std::string& out, std::string weatherD
   s.ProgramDir = weatherDir.empty() ? std::string() : weatherDir + "/";
   ReadProjectIni(s, in, ini);
   LoadLocation(s, s.LocationIndex);
-  s.LocationName = s.Location.Name();
+  s.LocationName = s.Location.Record.Name();
   WriteProject(s, out);
   std::printf("Wrote %s: %s, location %d of %s (%s)\n", out.c_str(),
               s.UnitSystem == 0 ? "SI" : "English", s.LocationIndex, s.WeatherFileName.c_str(),

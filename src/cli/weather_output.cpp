@@ -51,21 +51,21 @@ void PrintLocation(const ProjectState& s, const std::string& path, int n) {
   const bool english = s.UnitSystem == kEnglish;
   const std::string deg = english ? "°F" : "°C";
   const std::string temp = "[" + deg + "]";
-  const LocationRecord& r = s.Location;
+  const LocationRecord& r = s.Location.Record;
   std::printf("Location %d of %s: %s\n", n, path.c_str(), r.Name().c_str());
   std::printf(
       "Latitude %s°   Degree-day base %s %s   Mean temperature %s %s   "
       "Standard deviation %s %s\n",
       Fixed(r.Latitude, 3).c_str(), Fixed(r.DegDayBase, 1).c_str(), deg.c_str(),
-      Fixed(s.TMean, 1).c_str(), deg.c_str(), Fixed(s.TSigma, 1).c_str(), english ? "°F" : "K");
+      Fixed(s.Location.TMean, 1).c_str(), deg.c_str(), Fixed(s.Location.TSigma, 1).c_str(), english ? "°F" : "K");
   PrintRow({"Month", "Solar Rad.", "Temp.", "Humidity", "Mains", "Reflect.", deg + "-days",
             "Sky temp."});
   PrintRow({"", english ? "[Btu/ft^2]" : "[kJ/m^2]", temp, english ? "[lb/lb]" : "[kg/kg]", temp,
             "", "", temp});
   for (int m = 1; m <= 12; ++m)
     PrintRow({kMonthNames[m], Fixed(r.HBar[m], 0), Fixed(r.TAmb[m], 1), Fixed(r.HumRatio[m], 4),
-              Fixed(r.TMains[m], 1), Fixed(r.Reflect[m], 2), Fixed(s.DegDays[m], 0),
-              Fixed(s.TSky[m], 1)});
+              Fixed(r.TMains[m], 1), Fixed(r.Reflect[m], 2), Fixed(s.Location.DegDays[m], 0),
+              Fixed(s.Location.TSky[m], 1)});
 }
 
 }  // namespace solmon::cli

@@ -138,22 +138,22 @@ inline ProjectState RecognisableProject() {
   s.SheetRects[3] = {-4, 7, 0, 200};
   s.LocationIndex = 3;
   s.WeatherFileName = "SAMPLE.WEA";
-  s.Location.Lead = {0x12, 0x34};
-  s.Location.SetName("DENVER, COLORADO");
-  s.Location.Latitude = DoubleToReal6(39.75);
-  s.Location.Reserved[1] = DoubleToReal6(-7);
-  s.Location.DegDayBase = DoubleToReal6(65);
+  s.Location.Record.Lead = {0x12, 0x34};
+  s.Location.Record.SetName("DENVER, COLORADO");
+  s.Location.Record.Latitude = DoubleToReal6(39.75);
+  s.Location.Record.Reserved[1] = DoubleToReal6(-7);
+  s.Location.Record.DegDayBase = DoubleToReal6(65);
   for (int m = 1; m <= 12; ++m) {
-    s.Location.HBar[m] = DoubleToReal6(800 + 100 * m);
-    s.Location.TAmb[m] = DoubleToReal6(30 + 3.5 * m);
-    s.Location.HumRatio[m] = DoubleToReal6(0.002 * m);
-    s.Location.TMains[m] = DoubleToReal6(50 + m / 3.0);
-    s.Location.Reflect[m] = DoubleToReal6(0.2);
-    s.DegDays[m] = DoubleToReal6(1000 - 70 * m);
-    s.TSky[m] = DoubleToReal6(10 + m);
+    s.Location.Record.HBar[m] = DoubleToReal6(800 + 100 * m);
+    s.Location.Record.TAmb[m] = DoubleToReal6(30 + 3.5 * m);
+    s.Location.Record.HumRatio[m] = DoubleToReal6(0.002 * m);
+    s.Location.Record.TMains[m] = DoubleToReal6(50 + m / 3.0);
+    s.Location.Record.Reflect[m] = DoubleToReal6(0.2);
+    s.Location.DegDays[m] = DoubleToReal6(1000 - 70 * m);
+    s.Location.TSky[m] = DoubleToReal6(10 + m);
   }
-  s.TSigma = DoubleToReal6(4.25);
-  s.TMean = DoubleToReal6(50.1);
+  s.Location.TSigma = DoubleToReal6(4.25);
+  s.Location.TMean = DoubleToReal6(50.1);
   for (int sheet = 1; sheet <= 3; ++sheet)
     for (int kind = 1; kind <= 9; ++kind) {
       s.SetParamValue(sheet, kind, 0, 1);  // English units
@@ -172,7 +172,7 @@ inline ProjectState RecognisableProject() {
   s.MonthlyTables[18] = t;
   for (int n = 1; n <= 3; ++n)
     for (int i = 1; i <= 12; ++i) s.ExtraTables[n][i] = DoubleToReal6(1.0 - 0.05 * i * n);
-  s.LocationName = s.Location.Name();
+  s.LocationName = s.Location.Record.Name();
   AddSamplePlots(s.Plots);
   return s;
 }

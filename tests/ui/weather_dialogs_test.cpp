@@ -91,7 +91,7 @@ TEST_F(WeatherDialogsTest, LocationsByStateAndTheChoiceReachesTheLocationRow) {
   EXPECT_EQ(d.result(), QDialog::Accepted);
   EXPECT_EQ(state.LocationIndex, 3);
   EXPECT_EQ(state.LocationName, "CO BOULDER ");
-  EXPECT_EQ(state.Location.Name(), "BOULDER CO");
+  EXPECT_EQ(state.Location.Record.Name(), "BOULDER CO");
   EXPECT_TRUE(state.Modified);
   app->ShowLocationRow();
   EXPECT_EQ(Row(), "CO BOULDER ");
@@ -125,7 +125,7 @@ TEST_F(WeatherDialogsTest, AllLocationsOfAFile) {
   d.doAllBox->setChecked(true);
   EXPECT_TRUE(d.ListBox2->isHidden());
   EXPECT_TRUE(d.StateB->isHidden());
-  const LocationRecord before = state.Location;
+  const CurrentLocation before = state.Location;
   d.OKBtnClick();
   EXPECT_EQ(state.LocationIndex, -10);
   EXPECT_EQ(state.WeatherFileName, "TEN.WEA");
@@ -208,7 +208,7 @@ TEST_F(WeatherDialogsTest, EditingClearingAndCancel) {
 
   d.reject();
   EXPECT_EQ(state.Location, before.Location);
-  EXPECT_EQ(state.DegDays, before.DegDays);
+  EXPECT_EQ(state.Location.DegDays, before.Location.DegDays);
 }
 
 TEST_F(WeatherDialogsTest, DeleteClearsTheSelectedCellsAndCtrlASelectsAll) {

@@ -143,7 +143,7 @@ void ActiveMonth(Calculation& c, const ActiveRows& r, ActiveLoads& w, int m) {
   w.Lw = HotWaterLoad(c, m, w.dhwOn, usage, w.setTemp, envTemp, tankUA);
   const double fx = area * k.FRUL * u.dt * f.fx;
   const double fy = f.fy * area * k.FRTA * u.ks;
-  w.Ls = buildingUA > 0 ? Real6ToDouble(c.s.DegDays[m]) * u.dt * buildingUA : 0;
+  w.Ls = buildingUA > 0 ? Real6ToDouble(c.s.Location.DegDays[m]) * u.dt * buildingUA : 0;
   double load = w.Ls + w.Lw;
   if (!(load > 0)) {
     load = 1;  // one joule (Btu) of space load keeps the ratios finite
@@ -151,7 +151,7 @@ void ActiveMonth(Calculation& c, const ActiveRows& r, ActiveLoads& w, int m) {
   }
   const int days = DaysInMonth(m);
   double y = days * c.Radiation.SBar * fy / load;
-  double x = days * (u.tref - Loc(c.s.Location.TAmb, m)) * fx / load;
+  double x = days * (u.tref - Loc(c.s.Location.Record.TAmb, m)) * fx / load;
   if (w.Ls > 0) {
     if (air) {
       w.fs = SolarFractionAir(x, y);
@@ -204,7 +204,7 @@ double HotWaterLoad(const Calculation& c, int m, int dhwOn, double usage, double
                     double tankUA) {
   if (dhwOn != 1) return 0;
   const Units& u = UnitsOf(c);
-  const double mains = Loc(c.s.Location.TMains, m);
+  const double mains = Loc(c.s.Location.Record.TMains, m);
   return DaysInMonth(m) * (u.cv * usage * (setTemp - mains) + u.dt * tankUA * (setTemp - envTemp));
 }
 
@@ -238,7 +238,7 @@ bool DuctLeakCorrection(Calculation& c, int location, double p) {
 void StoreActiveMonth(Calculation& c, ActiveLoads& w, int m, double& x, double& y) {
   const Units& u = UnitsOf(c);
   const CollectorRun& k = c.Collector;
-  const LocationRecord& loc = c.s.Location;
+  const LocationRecord& loc = c.s.Location.Record;
   const double area = c.s.Results.CollectorArea;
   const int days = DaysInMonth(m);
   const double load = w.Ls + w.Lw;

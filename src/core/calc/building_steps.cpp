@@ -3,7 +3,7 @@
 #include "core/calc/collector.h"
 #include "core/base/real6.h"
 #include "core/model/numbers.h"
-#include "core/weather/weather_file.h"
+#include "core/weather/current_location.h"
 
 namespace solmon {
 
@@ -17,13 +17,12 @@ std::optional<double> BalanceDegreeDays(Calculation& c, int month, double tLow, 
                                         double ua, int tLowRow) {
   const double tb = tLow - qInt * c.ByUnits(1000, 1) / ua / 24;
   try {
-    ComputeDegreeDays(c.s, month, tb);
+    return Real6ToDouble(DegreeDays(c.s.Location, month, tb, c.s.UnitSystem));
   } catch (const Real6Overflow&) {
     StopForParameter(c, kSystemSheet, c.SystemKind, tLowRow,
                      "gives more degree-days than a month can hold");
     return std::nullopt;
   }
-  return Real6ToDouble(c.s.DegDays[month]);
 }
 
 bool SetupGlazing(Calculation& c, const GlazingRows& rows) {

@@ -17,28 +17,12 @@ inline double PowerFactor(const Calculation& c) {
 }
 
 // The month's degree-days for the balance temperature Tb = tLow - qInt / ua / 24
-// (qInt in kW-hr/day in SI, Btu/day in English): the location's degree-day
-// entry of the month is overwritten with them. The caller makes sure ua > 0.
+// (qInt in kW-hr/day in SI, Btu/day in English), rounded as a stored value;
+// the location keeps its own. The caller makes sure ua > 0.
 // Stops the run naming the thermostat row when the degree-days are too large
 // to hold.
 std::optional<double> BalanceDegreeDays(Calculation& c, int month, double tLow, double qInt,
                                         double ua, int tLowRow);
-
-// The location's degree-days as they were before the model, put back when the
-// model ends: a later run of another kind, the weather window and a saved
-// project see the degree-days of the location's own base, not those of this
-// building.
-class KeepLocationDegreeDays {
- public:
-  explicit KeepLocationDegreeDays(ProjectState& s) : s_(s), kept_(s.DegDays) {}
-  ~KeepLocationDegreeDays() { s_.DegDays = kept_; }
-  KeepLocationDegreeDays(const KeepLocationDegreeDays&) = delete;
-  KeepLocationDegreeDays& operator=(const KeepLocationDegreeDays&) = delete;
-
- private:
-  ProjectState& s_;
-  std::array<Real6, 13> kept_;
-};
 
 // System-sheet rows of a window or wall.
 struct GlazingRows {

@@ -73,7 +73,7 @@ void BuildingStorageMonthOf(Calculation& c, ActiveLoads& w, int m) {
   const CollectorRun& k = c.Collector;
   RadiationRun& r = c.Radiation;
   const double area = c.s.Results.CollectorArea;
-  const double ta = Loc(c.s.Location.TAmb, m);
+  const double ta = Loc(c.s.Location.Record.TAmb, m);
   const double k3 = PowerFactor(c);
   const int days = DaysInMonth(m);
   const double ic1 = (k.FRUL / k.FRTA) * (tLow - ta) / r.TauAlphaRatio * k3;
@@ -128,7 +128,7 @@ BuildingStorageMonth BuildingStorageFraction(const Calculation& c, int m,
   BuildingStorageMonth b;
   b.ls = in.degreeDays * in.ua * k3 * 24;
   if (b.ls >= 10) {
-    const double ta = Loc(c.s.Location.TAmb, m);
+    const double ta = Loc(c.s.Location.Record.TAmb, m);
     const double ic = (in.tLow - ta) * in.ua / in.area / (r.TauAlphaRatio * in.fTau) * k3;
     const double phiC = DailyUtilizability(r, ic);
     const double phi = in.utilizability ? *in.utilizability : phiC;
@@ -143,14 +143,13 @@ BuildingStorageMonth BuildingStorageFraction(const Calculation& c, int m,
         std::clamp(p * x + (1 - p) * (3.082 - 3.142 * phiC) * (1 - std::exp(-0.329 * x)), 0.0, 1.0);
     b.qaux = (1 - b.fs) * b.ls;
   }
-  b.solar = Loc(c.s.Location.HBar, m) * r.RBar * days * in.area / 1e6;
+  b.solar = Loc(c.s.Location.Record.HBar, m) * r.RBar * days * in.area / 1e6;
   b.load = b.ls / 1e6;
   return b;
 }
 
 void RunBuildingStorage(Calculation& c) {
   if (!RequireCollectorSheet(c)) return;
-  KeepLocationDegreeDays keep(c.s);
   ActiveLoads w;
   ForEachMonth(c, [&](int m) { BuildingStorageMonthOf(c, w, m); });
   if (!c.Stopped()) FinishYear(c, 5, AnnualFraction(Year(c, 4), Year(c, 2) + Year(c, 3)));

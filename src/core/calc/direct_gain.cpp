@@ -61,7 +61,6 @@ void DirectGainMonth(Calculation& c, int m) {
 }  // namespace
 
 void RunDirectGain(Calculation& c) {
-  KeepLocationDegreeDays keep(c.s);
   ForEachMonth(c, [&](int m) { DirectGainMonth(c, m); });
   if (!c.Stopped()) FinishYear(c, 4, AnnualFraction(Year(c, 3), Year(c, 2)));
 }

@@ -121,8 +121,8 @@ void GeneralMonthRun(Calculation& c, int m) {
   g.tankUA = Param(c, kTankUA);
   g.minimum = Param(c, kMinimumTemperature);
   g.environment = Param(c, kTankEnvironment);
-  g.ambient = Real6ToDouble(c.s.Location.TAmb[m]);
-  g.hbar = Real6ToDouble(c.s.Location.HBar[m]);
+  g.ambient = Real6ToDouble(c.s.Location.Record.TAmb[m]);
+  g.hbar = Real6ToDouble(c.s.Location.Record.HBar[m]);
   const auto fuel = ReadFuel(c, kFuel);
   if (!fuel) return;
   const auto eta = ReadEfficiency(c, kEfficiency);

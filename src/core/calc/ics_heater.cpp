@@ -8,7 +8,7 @@
 #include "core/calc/radiation.h"
 #include "core/model/numbers.h"
 #include "core/model/solar_constants.h"
-#include "core/weather/weather_grid.h"
+#include "core/weather/current_location.h"
 
 namespace solmon {
 
@@ -92,7 +92,7 @@ struct ICSDay {
 
 bool BalanceDay(Calculation& c, int m, const ICSUnit& u, ICSDay& day) {
   const CollectorRun& k = c.Collector;
-  const LocationRecord& loc = c.s.Location;
+  const LocationRecord& loc = c.s.Location.Record;
   const double cv = WaterCapacity(c);
   const double usage = Param(c, kUsage);
   const double set = Param(c, kSetTemperature);
@@ -104,7 +104,7 @@ bool BalanceDay(Calculation& c, int m, const ICSUnit& u, ICSDay& day) {
   if (!(set > mains)) return Stop(c, kSetTemperature, "must be above the mains water temperature");
 
   const double cosSlope = std::cos(k.SurfaceSlope * kDegreeFactor);
-  const double sink = Real6ToDouble(c.s.TSky[m]) * (1 + cosSlope) / 2 + ambient * (1 - cosSlope) / 2;
+  const double sink = Real6ToDouble(c.s.Location.TSky[m]) * (1 + cosSlope) / 2 + ambient * (1 - cosSlope) / 2;
   const double effective = ambient - 0.25 * (ambient - sink);
   const double tank = (usage * cv * mains + c.Radiation.SBar * u.area * k.FRTA + k.FRUL * u.area * 24 * effective) /
                       (usage * cv + k.FRUL * u.area * 24);
@@ -138,7 +138,7 @@ void ICSMonth(Calculation& c, int m, bool& tested) {
   if (!BalanceDay(c, m, u, day)) return;
 
   const int days = DaysInMonth(m);
-  const double solar = Real6ToDouble(c.s.Location.HBar[m]) * c.Radiation.RBar * days * u.area / 1e6;
+  const double solar = Real6ToDouble(c.s.Location.Record.HBar[m]) * c.Radiation.RBar * days * u.area / 1e6;
   const double load = day.load / 1e6 * days;
   const double loss = day.standby / 1e6 * days;
   const double aux = (1 - day.f) * (load + loss);
@@ -195,15 +195,9 @@ bool EvaluateICSTest(Calculation& c, const ICSUnit& u) {
 
 namespace {
 
-// The sky temperatures from the location record in the project's units. The
-// table follows a unit switch only while the system kind uses it, so a
-// location loaded (or converted) under another kind left it in F.
-void SkyFromTheRecord(Calculation& c) {
-  ProjectState work = c.s;
-  work.SheetKind[1] = 8;
-  RefreshSkyTemperatures(work);
-  c.s.TSky = work.TSky;
-}
+// The sky temperatures from the location record in the project's units: a
+// project saved by an older program may hold them in other units.
+void SkyFromTheRecord(Calculation& c) { RefreshSkyTemperatures(c.s.Location, c.s.UnitSystem); }
 
 }  // namespace
 

@@ -61,7 +61,7 @@ bool RequireNotNegative(Calculation& c, double value, PoolRow row) {
 // The pool rows and the month's surroundings, converted to English units.
 bool ReadPoolMonth(Calculation& c, int m, PoolMonth& p) {
   const bool english = c.English();
-  const LocationRecord& loc = c.s.Location;
+  const LocationRecord& loc = c.s.Location.Record;
   p.si = !english;
   p.days = DaysInMonth(m);
   double area = Param(c, kArea);
@@ -94,7 +94,7 @@ bool ReadPoolMonth(Calculation& c, int m, PoolMonth& p) {
   if (!RequireNotNegative(c, wind, kWind)) return false;  // the film coefficient could vanish
   p.wind = english ? wind : wind / 0.447;
   p.airTemperature = ToRankine(english, Real6ToDouble(loc.TAmb[m]));
-  p.groundTemperature = ToFahrenheit(english, Real6ToDouble(c.s.TMean));
+  p.groundTemperature = ToFahrenheit(english, Real6ToDouble(c.s.Location.TMean));
   p.vaporPressure = sky.vaporPressure;
   p.skyTemperature = sky.skyTemperature;
   const double hbar = Real6ToDouble(loc.HBar[m]);
@@ -112,7 +112,7 @@ class PoolMonthBalance {
   // Useful collector energy at a pool temperature in the sheet's units.
   double CollectorGain(double pool) const {
     const CollectorRun& k = c_.Collector;
-    const double ambient = Real6ToDouble(c_.s.Location.TAmb[m_]);
+    const double ambient = Real6ToDouble(c_.s.Location.Record.TAmb[m_]);
     const double k3 = c_.ByUnits(3.6, 1);
     const double critical = (pool - ambient) * k.FRUL / k.FRTA / c_.Radiation.TauAlphaRatio * k3;
     return c_.s.Results.CollectorArea * k.FRTA * c_.Radiation.SBar * p_.days *
@@ -140,7 +140,7 @@ class PoolMonthBalance {
       t1 = next >= 400 ? next : 400 + 100 * random_.Next();
     }
     c_.Report("Pool calculations did not converge in month " + std::to_string(m_) + " in " +
-              c_.s.Location.Name());
+              c_.s.Location.Record.Name());
   }
 
   // Collectors that would overheat the pool: the pool is held at the set
@@ -220,15 +220,15 @@ double pool::SaturationPressure(double t) { return 0.0247 * std::exp(-9548 * (1 
 
 SkyConditions PoolSkyConditions(Calculation& c, int m) {
   const bool english = c.English();
-  double w = Real6ToDouble(c.s.Location.HumRatio[m]);
+  double w = Real6ToDouble(c.s.Location.Record.HumRatio[m]);
   if (!(w > 0)) w = 0.001;  // as the location's own sky temperatures take it
   SkyConditions sky;
   sky.vaporPressure = w / (0.622 + w);
   const double dewPoint = 1 / (1.0 / 530 - std::log(sky.vaporPressure / 0.0247) / 9548) / 1.8 - 273.15;
   const double emissivity = 0.711 + 0.56 * (dewPoint / 100) + 0.73 * ((dewPoint / 100) * (dewPoint / 100));
-  const double ambient = ToRankine(english, Real6ToDouble(c.s.Location.TAmb[m]));
+  const double ambient = ToRankine(english, Real6ToDouble(c.s.Location.Record.TAmb[m]));
   sky.skyTemperature = PowerOf(0.25, emissivity) * ambient;
-  c.s.TSky[m] = DoubleToReal6(FromRankine(english, sky.skyTemperature));
+  c.s.Location.TSky[m] = DoubleToReal6(FromRankine(english, sky.skyTemperature));
   return sky;
 }
 

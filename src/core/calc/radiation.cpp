@@ -183,7 +183,7 @@ double SurfaceCosIncidence(double gamma, double sinSlope, double cosSlope, doubl
 void MonthlyRadiation(Calculation& c, int m) {
   if (c.Stopped()) return;
   RadiationRun& r = c.Radiation;
-  const LocationRecord& loc = c.s.Location;
+  const LocationRecord& loc = c.s.Location.Record;
   Day d;
   d.phi = Real6ToDouble(loc.Latitude);
   d.delta = kMonthDeclination[m];

@@ -78,7 +78,7 @@ RunOutcome RunSingleLocation(Calculation& c, LocationResultsSink* sink) {
   c.s.ResultsValid = true;
   if (sink) {
     sink->Begin(c.SystemKind, EconomicsOn(c.s));
-    sink->LocationDone(c.s.Location.Name(), c.s.Results, c.s.Economics);
+    sink->LocationDone(c.s.Location.Record.Name(), c.s.Results, c.s.Economics);
   }
   return RunOutcome::Completed;
 }
@@ -91,8 +91,8 @@ RunOutcome RunAllLocations(Calculation& c, const RunRequest& request) {
   request.Sink->Begin(c.SystemKind, EconomicsOn(s));
   for (int i = 1; i <= count && !c.Stopped(); ++i) {
     LoadLocation(s, i);
-    const std::string name = s.Location.Name();
-    if (!request.FixedSlope) WriteCollectorSlope(c, Real6ToDouble(s.Location.Latitude) + request.Slope);
+    const std::string name = s.Location.Record.Name();
+    if (!request.FixedSlope) WriteCollectorSlope(c, Real6ToDouble(s.Location.Record.Latitude) + request.Slope);
     c.MessagePrefix = name + ": ";
     RunSystemModel(c);
     RunEconomicsIfOn(c);

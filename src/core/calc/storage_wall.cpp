@@ -65,7 +65,7 @@ void StorageWallMonth(Calculation& c, int m) {
 
   const double dayFactor = 24 * PowerFactor(c);
   const int days = DaysInMonth(m);
-  const double ta = Loc(c.s.Location.TAmb, m);
+  const double ta = Loc(c.s.Location.Record.TAmb, m);
   const double buildingLoad = *dd * buildingUA * dayFactor;
   const double wallLoad = *dd * area * uw * dayFactor;
   const double outerWall =
@@ -85,7 +85,7 @@ void StorageWallMonth(Calculation& c, int m) {
     fs = StorageWallFraction(x, wallStorage, cb * swing * days, dumped);
   }
   const double aux = (1 - fs) * load / 1e6;
-  const double solar = Loc(c.s.Location.HBar, m) * area * r.RBar * days / 1e6;
+  const double solar = Loc(c.s.Location.Record.HBar, m) * area * r.RBar * days / 1e6;
   if (!StoreMonth(c, m, {solar, load / 1e6, aux, fs}, 3)) return;
   AddFuelCosts(c, *fuel, *eta, aux, load / 1e6);
 }
@@ -114,7 +114,6 @@ double StorageWallFraction(double x, double wallStorage, double buildingStorage,
 }
 
 void RunStorageWall(Calculation& c) {
-  KeepLocationDegreeDays keep(c.s);
   ForEachMonth(c, [&](int m) { StorageWallMonth(c, m); });
   if (!c.Stopped()) FinishYear(c, 4, AnnualFraction(Year(c, 3), Year(c, 2)));
 }

@@ -149,11 +149,11 @@ void ReadLocationFields(FieldSource& src, ProjectState& p) {
   }
   p.WeatherFileName = text;
   const auto record = src.Bytes<kLocationRecordSize>("location record");
-  p.Location = LocationRecord::FromBytes(record.data());
-  src.Reals(p.DegDays, "degree-days");
-  src.Reals(p.TSky, "sky temperatures");
-  p.TSigma = src.Real("temperature spread");
-  p.TMean = src.Real("mean temperature");
+  p.Location.Record = LocationRecord::FromBytes(record.data());
+  src.Reals(p.Location.DegDays, "degree-days");
+  src.Reals(p.Location.TSky, "sky temperatures");
+  p.Location.TSigma = src.Real("temperature spread");
+  p.Location.TMean = src.Real("mean temperature");
 }
 
 // Kind 9 (active domestic hot water) did not exist before 5.80. Its rows are
@@ -279,7 +279,7 @@ void SetIcsTestConditions(ProjectState& p) {
 
 void SetLocationName(ProjectState& p) {
   p.LocationName = p.LocationIndex < 0 ? ("All in " + p.WeatherFileName).substr(0, 22)
-                                       : p.Location.Name();
+                                       : p.Location.Record.Name();
 }
 
 void ShowSheetWindows(ProjectState& s) {
@@ -307,10 +307,6 @@ void TakeProjectFields(ProjectState& to, ProjectState& from) {
   to.LocationIndex = from.LocationIndex;
   to.WeatherFileName = std::move(from.WeatherFileName);
   to.Location = from.Location;
-  to.DegDays = from.DegDays;
-  to.TSky = from.TSky;
-  to.TSigma = from.TSigma;
-  to.TMean = from.TMean;
   to.LocationName = std::move(from.LocationName);
   to.ParamBlock = from.ParamBlock;
   to.MonthlyTables = from.MonthlyTables;

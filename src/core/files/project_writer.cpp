@@ -78,12 +78,12 @@ void PutLocation(ImageBuilder& out, const ProjectState& s) {
   std::memcpy(name.data() + 1, s.WeatherFileName.data(), len);
   out.Append(name.data(), name.size());
   std::array<std::uint8_t, kLocationRecordSize> record{};
-  s.Location.ToBytes(record.data());
+  s.Location.Record.ToBytes(record.data());
   out.Append(record.data(), record.size());
-  out.Reals(s.DegDays);
-  out.Reals(s.TSky);
-  out.Real(s.TSigma);
-  out.Real(s.TMean);
+  out.Reals(s.Location.DegDays);
+  out.Reals(s.Location.TSky);
+  out.Real(s.Location.TSigma);
+  out.Real(s.Location.TMean);
 }
 
 void PutTables(ImageBuilder& out, const ProjectState& s) {

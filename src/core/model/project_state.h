@@ -8,12 +8,12 @@
 #include <optional>
 #include <string>
 
+#include "core/model/current_location.h"
 #include "core/model/results.h"
 #include "core/base/real6.h"
 #include "core/model/weather_file_name.h"
 #include "core/model/window_hooks.h"
 #include "core/model/plot_store.h"
-#include "core/model/location_record.h"
 
 namespace solmon {
 
@@ -53,10 +53,7 @@ class ProjectState {
   // Current location.
   std::int16_t LocationIndex = 1;  // below 1: all locations of the weather file
   std::string WeatherFileName;
-  LocationRecord Location;
-  std::array<Real6, 13> DegDays{};
-  std::array<Real6, 13> TSky{};
-  Real6 TSigma, TMean;
+  CurrentLocation Location;
   std::string LocationName;
 
   // Status.

@@ -45,7 +45,7 @@ void PrintWeatherTable(const ProjectState& state, ReportOutput& out) {
 
   out.TextFace(TextFaceStyle::Bold);
   out.CheckBottom(1);
-  const std::string title = "Weather data for " + s.Location.Name();
+  const std::string title = "Weather data for " + s.Location.Record.Name();
   out.DrawLeftAligned(left + (kTableColumns * width - out.StringWidth(title)) / 2, title);
   out.CheckBottom(1);
   out.CheckBottom(1);

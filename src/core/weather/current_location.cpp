@@ -7,6 +7,7 @@
 #include "core/model/numbers.h"
 #include "core/model/solar_constants.h"
 #include "core/model/units.h"
+#include "core/weather/current_location.h"
 #include "core/weather/weather_file.h"
 
 namespace solmon {
@@ -78,77 +79,63 @@ void ConvertOne(Real6& value, F convert) {
   StoreReal6(value, convert(Get(value)));
 }
 
-bool UsesSkyTemperature(const ProjectState& s) {
-  return s.SheetKind[1] == 6 || s.SheetKind[1] == 8;
-}
-
 // English <-> SI of every converted value. `temperature` converts absolute
 // temperatures, `difference` temperature differences, `radiation` HBar.
 template <typename T, typename D, typename R>
-void ConvertValues(ProjectState& s, T temperature, D difference, R radiation) {
-  LocationRecord& loc = s.Location;
-  ConvertEach(loc.HBar, radiation);
-  ConvertEach(loc.TAmb, temperature);
-  ConvertEach(loc.TMains, temperature);
-  if (UsesSkyTemperature(s))
-    ConvertEach(s.TSky, temperature);
-  else
-    ConvertEach(s.DegDays, difference);
-  ConvertOne(s.TSigma, difference);
-  ConvertOne(s.TMean, temperature);
-  ConvertOne(loc.DegDayBase, temperature);
-}
-
-void CommitLocation(ProjectState& s, const ProjectState& work) {
-  s.Location = work.Location;
-  s.DegDays = work.DegDays;
-  s.TSky = work.TSky;
-  s.TSigma = work.TSigma;
-  s.TMean = work.TMean;
+void ConvertValues(CurrentLocation& loc, T temperature, D difference, R radiation) {
+  LocationRecord& r = loc.Record;
+  ConvertEach(r.HBar, radiation);
+  ConvertEach(r.TAmb, temperature);
+  ConvertEach(r.TMains, temperature);
+  ConvertEach(loc.TSky, temperature);
+  ConvertEach(loc.DegDays, difference);
+  ConvertOne(loc.TSigma, difference);
+  ConvertOne(loc.TMean, temperature);
+  ConvertOne(r.DegDayBase, temperature);
 }
 
 // TMean and TSigma of the English record, in degrees F.
-void ComputeTemperatureSpread(ProjectState& s) {
+void ComputeTemperatureSpread(CurrentLocation& loc) {
   double sum = 0;
-  for (int m = 1; m <= 12; ++m) sum += Get(s.Location.TAmb[m]);
-  StoreReal6(s.TMean, sum / 12);
-  const double mean = Get(s.TMean);
+  for (int m = 1; m <= 12; ++m) sum += Get(loc.Record.TAmb[m]);
+  StoreReal6(loc.TMean, sum / 12);
+  const double mean = Get(loc.TMean);
   double squares = 0;
   for (int m = 1; m <= 12; ++m) {
-    const double d = Get(s.Location.TAmb[m]) - mean;
+    const double d = Get(loc.Record.TAmb[m]) - mean;
     squares += d * d;
   }
-  StoreReal6(s.TSigma, std::sqrt(squares / 11));
+  StoreReal6(loc.TSigma, std::sqrt(squares / 11));
 }
 
 }  // namespace
 
-void ComputeSkyTemperatures(ProjectState& s) {
-  LocationRecord& loc = s.Location;
-  const double phi = Get(loc.Latitude) * kDegreeFactor;
+void ComputeSkyTemperatures(CurrentLocation& loc) {
+  LocationRecord& r = loc.Record;
+  const double phi = Get(r.Latitude) * kDegreeFactor;
   const double sinPhi = std::sin(phi), cosPhi = std::cos(phi);
   // All twelve values are formed before any is stored, so that an overflow
   // leaves the tables as they were.
-  MonthlyReal6 humidity = loc.HumRatio;
-  std::array<Real6, 13> sky = s.TSky;
+  MonthlyReal6 humidity = r.HumRatio;
+  std::array<Real6, 13> sky = loc.TSky;
   for (int m = 1; m <= 12; ++m) {
     if (!(Get(humidity[m]) > 0)) humidity[m] = DoubleToReal6(0.001);
     const double tdp = DewPoint(Get(humidity[m]));
     const double emissivity = 0.711 + 0.56 * (tdp / 100) + 0.73 * (tdp / 100) * (tdp / 100);
-    const double kt = ClearnessIndex(m, sinPhi, cosPhi, Get(loc.HBar[m]));
-    const double ta = (Get(loc.TAmb[m]) + 459.67) / 1.8;
+    const double kt = ClearnessIndex(m, sinPhi, cosPhi, Get(r.HBar[m]));
+    const double ta = (Get(r.TAmb[m]) + 459.67) / 1.8;
     sky[m] = DoubleToReal6(SkyTemperature(ta, emissivity, kt) * 1.8 - 459.67);
   }
-  loc.HumRatio = humidity;
-  s.TSky = sky;
+  r.HumRatio = humidity;
+  loc.TSky = sky;
 }
 
-void ComputeDegreeDays(ProjectState& s, int m, double tb) {
+Real6 DegreeDays(const CurrentLocation& loc, int m, double tb, int unitSystem) {
   CheckMonth(m);
   const double n = kMonthDays[m];
-  const double c = s.UnitSystem == kEnglish ? 3.537 : 1.45;
-  const double tAmb = Get(s.Location.TAmb[m]);
-  const double sigma = c - 0.029 * tAmb + 0.0664 * Get(s.TSigma);
+  const double c = unitSystem == kEnglish ? 3.537 : 1.45;
+  const double tAmb = Get(loc.Record.TAmb[m]);
+  const double sigma = c - 0.029 * tAmb + 0.0664 * Get(loc.TSigma);
   const double h = (tb - tAmb) / std::sqrt(n) / sigma;
   double degreeDays = 0;
   if (!(h <= -1))
@@ -156,15 +143,18 @@ void ComputeDegreeDays(ProjectState& s, int m, double tb) {
         sigma * PowerOf(1.5, n) *
         (std::log((std::exp(-1.698 * h) + std::exp(1.698 * h)) / 2) / 2 / 1.698 + h / 2 + 0.2041);
   if (!(degreeDays > 0)) degreeDays = 0;  // also a NaN from a degenerate spread
-  StoreReal6(s.DegDays[m], degreeDays);
+  return DoubleToReal6(degreeDays);
 }
 
-void ConvertLocationUnits(ProjectState& s, int from, int to) {
-  if (s.SheetKind[1] < 1) return;
+void ComputeDegreeDays(CurrentLocation& loc, int m, double tb, int unitSystem) {
+  loc.DegDays[m] = DegreeDays(loc, m, tb, unitSystem);
+}
+
+void ConvertLocationUnits(CurrentLocation& loc, int from, int to) {
   const bool toSI = from == kEnglish && to == kSI;
   const bool toEnglish = from == kSI && to == kEnglish;
   if (!toSI && !toEnglish) return;
-  ProjectState work = s;
+  CurrentLocation work = loc;
   if (toSI) {
     ComputeSkyTemperatures(work);
     ConvertValues(
@@ -175,22 +165,41 @@ void ConvertLocationUnits(ProjectState& s, int from, int to) {
         work, CelsiusToFahrenheit, [](double t) { return t * 1.8; },
         [](double h) { return h * 0.088; });
   }
-  CommitLocation(s, work);
+  loc = work;
+}
+
+CurrentLocation MakeCurrentLocation(const LocationRecord& englishRecord, int unitSystem) {
+  CurrentLocation loc;
+  loc.Record = englishRecord;
+  ComputeTemperatureSpread(loc);
+  if (unitSystem == kEnglish) ComputeSkyTemperatures(loc);
+  ConvertLocationUnits(loc, kEnglish, unitSystem);
+  for (int m = 1; m <= 12; ++m) ComputeDegreeDays(loc, m, Get(loc.Record.DegDayBase), unitSystem);
+  return loc;
+}
+
+void RefreshSkyTemperatures(CurrentLocation& loc, int unitSystem) {
+  CurrentLocation work = loc;
+  try {
+    if (unitSystem == kEnglish) {
+      ComputeSkyTemperatures(work);
+    } else {
+      ConvertLocationUnits(work, kSI, kEnglish);
+      ConvertLocationUnits(work, kEnglish, kSI);
+    }
+  } catch (const Real6Overflow&) {
+    return;  // values no sky temperature can come from: the old ones stay
+  }
+  loc.TSky = work.TSky;
 }
 
 void SetCurrentLocation(ProjectState& s, const LocationRecord& englishRecord) {
-  ProjectState work = s;
-  work.Location = englishRecord;
   try {
-    ComputeTemperatureSpread(work);
-    if (work.UnitSystem == kEnglish) ComputeSkyTemperatures(work);
-    ConvertLocationUnits(work, kEnglish, work.UnitSystem);
-    for (int m = 1; m <= 12; ++m) ComputeDegreeDays(work, m, Get(work.Location.DegDayBase));
+    s.Location = MakeCurrentLocation(englishRecord, s.UnitSystem);
   } catch (const Real6Overflow&) {
     throw WeatherFileError("location \"" + englishRecord.Name() +
                            "\" holds a value out of range; it was not loaded");
   }
-  CommitLocation(s, work);
 }
 
 void LoadLocationFrom(ProjectState& s, const std::string& path, int n) {

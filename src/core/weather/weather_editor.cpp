@@ -7,6 +7,7 @@
 
 #include "core/model/numbers.h"
 #include "core/model/units.h"
+#include "core/weather/current_location.h"
 #include "core/weather/weather_file.h"
 #include "core/weather/weather_grid.h"
 
@@ -55,8 +56,6 @@ int OpenForWritingError(const std::string& path) {
 std::optional<std::string> WeatherEditSession::Begin(ProjectState& s, bool addNew) {
   addNew_ = addNew;
   backup_ = s.Location;
-  degDays_ = s.DegDays;
-  tSky_ = s.TSky;
   holdCityNo_ = s.LocationIndex;
   if (!addNew) return std::nullopt;
   std::string path;
@@ -76,19 +75,17 @@ std::optional<std::string> WeatherEditSession::Begin(ProjectState& s, bool addNe
 
 void WeatherEditSession::Cancel(ProjectState& s) const {
   s.Location = backup_;
-  s.DegDays = degDays_;
-  s.TSky = tSky_;
   s.LocationIndex = holdCityNo_;
 }
 
 bool WeatherEditSession::ApplyNameAndLatitude(ProjectState& s, const std::string& city,
                                               const std::string& latitude) const {
-  s.Location.SetName(city);
+  s.Location.Record.SetName(city);
   const ParsedNumber p = ParseNumber(TrimSpaces(latitude));
   if (!p.ok() || p.value < -90 || p.value > 90) return false;
-  StoreReal6(s.Location.Latitude, p.value);
-  if (!(s.Location == backup_)) {
-    RefreshSkyTemperatures(s);
+  StoreReal6(s.Location.Record.Latitude, p.value);
+  if (!(s.Location.Record == backup_.Record)) {
+    RefreshSkyTemperatures(s.Location, s.UnitSystem);
     s.MarkModified();
     s.InvalidateResults();
   }
@@ -105,11 +102,10 @@ std::optional<std::string> WeatherEditSession::Archive(const ProjectState& s) co
   if (const int err = OpenForWritingError(path)) return UnexpectedFileErrorMessage(err, path);
   // A copy goes to English units, so the project's values never take the
   // round trip through the other unit system.
-  ProjectState english = s;
-  if (english.SheetKind[1] < 1) english.SheetKind[1] = 1;
+  CurrentLocation english = s.Location;
   try {
     ConvertLocationUnits(english, s.UnitSystem, kEnglish);
-    WriteLocation(path, s.LocationIndex, english.Location);
+    WriteLocation(path, s.LocationIndex, english.Record);
   } catch (const WeatherFileError& e) {
     return std::string(e.what());
   } catch (const Real6Overflow&) {

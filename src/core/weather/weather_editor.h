@@ -47,8 +47,7 @@ class WeatherEditSession {
 
  private:
   bool addNew_ = false;
-  LocationRecord backup_;
-  std::array<Real6, 13> degDays_{}, tSky_{};
+  CurrentLocation backup_;
   std::int16_t holdCityNo_ = 0;
 };
 

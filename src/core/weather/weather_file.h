@@ -26,7 +26,8 @@ std::string WeatherFilePath(const ProjectState& s);
 
 // Reads location n of the current weather file into the project's location
 // and derives TMean, TSigma, TSky and DegDays in the current units. Throws
-// WeatherFileError and leaves the project unchanged on any failure.
+// WeatherFileError and leaves the project unchanged on any failure. (The
+// location number and LocationName are the caller's.)
 void LoadLocation(ProjectState& s, int n);
 
 // LoadLocation from an explicit path (the CLI shows any file this way).
@@ -36,17 +37,6 @@ void LoadLocationFrom(ProjectState& s, const std::string& path, int n);
 // TSky and DegDays derived, everything converted to the current units.
 // Throws WeatherFileError for a value out of range; nothing changes then.
 void SetCurrentLocation(ProjectState& s, const LocationRecord& englishRecord);
-
-// Converts the current location between English (1) and SI (0); only the
-// derived table the system kind uses (TSky for kinds 6 and 8, DegDays for the
-// others) follows. Nothing happens when the system kind is below 1.
-void ConvertLocationUnits(ProjectState& s, int from, int to);
-
-// TSky[1..12] in degrees F from the location record, which must hold English values.
-void ComputeSkyTemperatures(ProjectState& s);
-
-// DegDays[m] for base temperature tb, in the current units.
-void ComputeDegreeDays(ProjectState& s, int m, double tb);
 
 // What a weather file holds: its whole records and the bytes after them
 // (a damaged file; they are never read as a location).

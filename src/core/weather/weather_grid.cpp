@@ -6,7 +6,7 @@
 
 #include "core/model/numbers.h"
 #include "core/model/units.h"
-#include "core/weather/weather_file.h"
+#include "core/weather/current_location.h"
 
 namespace solmon {
 
@@ -36,14 +36,14 @@ void CheckCell(int r, int c) {
 
 const Real6& CellOf(const ProjectState& s, int r, int c) {
   CheckCell(r, c);
-  const LocationRecord& loc = s.Location;
+  const LocationRecord& loc = s.Location.Record;
   switch (c) {
     case 1: return loc.HBar[r];
     case 2: return loc.TAmb[r];
     case 3: return loc.HumRatio[r];
     case 4: return loc.TMains[r];
     case 5: return loc.Reflect[r];
-    default: return s.DegDays[r];
+    default: return s.Location.DegDays[r];
   }
 }
 
@@ -154,7 +154,7 @@ bool SetBaseTemperature(ProjectState& s, const std::string& text) {
   const ParsedNumber p = ParseNumber(TrimSpaces(text));
   if (!p.ok()) return false;
   try {
-    StoreReal6(s.Location.DegDayBase, p.value);
+    StoreReal6(s.Location.Record.DegDayBase, p.value);
   } catch (const Real6Overflow&) {
     return false;
   }
@@ -163,30 +163,13 @@ bool SetBaseTemperature(ProjectState& s, const std::string& text) {
 }
 
 void RecomputeDegreeDays(ProjectState& s) {
-  const double base = Real6ToDouble(s.Location.DegDayBase);
+  const double base = Real6ToDouble(s.Location.Record.DegDayBase);
   for (int m = 1; m <= kGridMonths; ++m) {
-    if (Real6ToDouble(s.Location.TAmb[m]) == kNoWeatherValue)
-      s.DegDays[m] = DoubleToReal6(kNoWeatherValue);
+    if (Real6ToDouble(s.Location.Record.TAmb[m]) == kNoWeatherValue)
+      s.Location.DegDays[m] = DoubleToReal6(kNoWeatherValue);
     else
-      ComputeDegreeDays(s, m, base);
+      ComputeDegreeDays(s.Location, m, base, s.UnitSystem);
   }
-}
-
-void RefreshSkyTemperatures(ProjectState& s) {
-  ProjectState work = s;
-  // The conversion follows the system kind; any kind serves for the sky.
-  if (work.SheetKind[1] < 1) work.SheetKind[1] = 6;
-  try {
-    if (work.UnitSystem == kEnglish) {
-      ComputeSkyTemperatures(work);
-    } else {
-      ConvertLocationUnits(work, kSI, kEnglish);
-      ConvertLocationUnits(work, kEnglish, kSI);
-    }
-  } catch (const Real6Overflow&) {
-    return;  // values no sky temperature can come from: the old ones stay
-  }
-  s.TSky = work.TSky;
 }
 
 std::string GridCopyText(const ProjectState& s, GridRange g) {

@@ -44,10 +44,6 @@ bool SetBaseTemperature(ProjectState& s, const std::string& text);
 // temperature has no degree-days (-999).
 void RecomputeDegreeDays(ProjectState& s);
 
-// TSky[1..12] again from the (edited) record, in the current units, so that
-// the pool and ICS models see the data as edited.
-void RefreshSkyTemperatures(ProjectState& s);
-
 struct GridRange {
   int top = 1, left = 1, bottom = 1, right = 1;
 };

@@ -10,7 +10,7 @@
 #include <QMimeData>
 #include <QUrl>
 
-#include "core/weather/weather_file.h"
+#include "core/weather/current_location.h"
 #include "ui/app/qt_prompts.h"
 #include "ui/app/screen_scale.h"
 #include "ui/app/solmon_app.h"
@@ -103,7 +103,7 @@ void TSOLMONApp::SwitchUnits(int unitSystem) {
   if (!CommitActiveEdit()) return;
   const int old = s_.UnitSystem;
   if (old == unitSystem) return;
-  ConvertLocationUnits(s_, old, unitSystem);
+  ConvertLocationUnits(s_.Location, old, unitSystem);
   for (int w = 1; w <= 3; ++w)
     if (TInputForm* sheet = Sheet(w)) sheet->ConvertUnits(old, unitSystem);
   s_.UnitSystem = static_cast<std::uint8_t>(unitSystem);

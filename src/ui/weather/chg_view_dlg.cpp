@@ -244,9 +244,9 @@ bool TChgViewDlg::FormActivate() {
                               QString::number(s_.LocationIndex) + " of " +
                               QString::fromStdString(s_.WeatherFileName)
                         : "Change or View Weather Data");
-  Latitude->setText(Q(FormatValue(Real6ToDouble(s_.Location.Latitude), {DecStyle::FixedDecimal, 2})));
-  CityName->setText(Q(s_.Location.Name()));
-  BaseTemp->setText(Q(FormatValue(Real6ToDouble(s_.Location.DegDayBase), {DecStyle::FixedDecimal, 1})));
+  Latitude->setText(Q(FormatValue(Real6ToDouble(s_.Location.Record.Latitude), {DecStyle::FixedDecimal, 2})));
+  CityName->setText(Q(s_.Location.Record.Name()));
+  BaseTemp->setText(Q(FormatValue(Real6ToDouble(s_.Location.Record.DegDayBase), {DecStyle::FixedDecimal, 1})));
   Label5->setText(s_.UnitSystem == kSI ? "\u00B0C" : "\u00B0F");
   GridModel->Refresh();
   Grid->setCurrentIndex(GridModel->index(1, 1));
@@ -276,7 +276,7 @@ bool TChgViewDlg::ApplyOk() {
   }
   // The location row shows the location as edited (not in a run over all
   // locations, whose row names the file).
-  if (s_.LocationIndex >= 1) s_.LocationName = s_.Location.Name();
+  if (s_.LocationIndex >= 1) s_.LocationName = s_.Location.Record.Name();
   return true;
 }
 

@@ -107,7 +107,7 @@ TEST_F(ActiveSystemTest, WaterSystemWithoutBuildingLoadIsHotWaterOnly) {
 
 TEST_F(ActiveSystemTest, MonthWithoutAnyLoadCountsOneJouleOfSpaceLoad) {
   Set(s, 1, 2, 6, 2);  // no hot water
-  s.DegDays[7] = DoubleToReal6(0);
+  s.Location.DegDays[7] = DoubleToReal6(0);
   Run();
   EXPECT_EQ(Records(s)[7][2], 1 / 1e9);
   EXPECT_EQ(Records(s)[7][3], 0);

@@ -9,6 +9,7 @@
 #include "core/calc/collector.h"
 #include "core/calc/radiation.h"
 #include "core/calc/run_driver.h"
+#include "core/weather/current_location.h"
 #include "core/weather/weather_file.h"
 #include "results_checks.h"
 
@@ -60,7 +61,7 @@ TEST_F(BuildingStorageFractionTest, HandCheckedJanuary) {
   EXPECT_NEAR(b.fs, 0.49974, 1e-5);
   EXPECT_NEAR(b.qaux, (1 - fs) * 8.64e6, 1e-6);
   EXPECT_DOUBLE_EQ(b.load, 8.64);
-  const double hBar = Real6ToDouble(s.Location.HBar[1]);
+  const double hBar = Real6ToDouble(s.Location.Record.HBar[1]);
   EXPECT_DOUBLE_EQ(b.solar, hBar * 1.2 * 31 * 10 / 1e6);
 }
 
@@ -129,9 +130,8 @@ TEST_F(BuildingStorageTest, HandCheckedJanuary) {
   c.CollectorKind = 1;
   SetupCollector(c);
   MonthlyRadiation(c, 1);
-  const double ua = 250, tLow = 20, ta = Real6ToDouble(w.Location.TAmb[1]);
-  ComputeDegreeDays(w, 1, tLow - 15 * 1000 / ua / 24);
-  const double dd = Real6ToDouble(w.DegDays[1]);
+  const double ua = 250, tLow = 20, ta = Real6ToDouble(w.Location.Record.TAmb[1]);
+  const double dd = Real6ToDouble(DegreeDays(w.Location, 1, tLow - 15 * 1000 / ua / 24, w.UnitSystem));
   const double a = 20, frta = 0.75, frul = 4.5, tar = c.Radiation.TauAlphaRatio,
                sBar = c.Radiation.SBar;
   const double ic1 = (frul / frta) * (tLow - ta) / tar * 3.6;
@@ -150,7 +150,7 @@ TEST_F(BuildingStorageTest, HandCheckedJanuary) {
   ASSERT_GT(fs, 0.01);
   ASSERT_LT(fs, 0.99);
   const auto& r = Records(s)[1];
-  EXPECT_NEAR(r[1], Real6ToDouble(w.Location.HBar[1]) * c.Radiation.RBar * 31 * a / 1e6, 1e-12);
+  EXPECT_NEAR(r[1], Real6ToDouble(w.Location.Record.HBar[1]) * c.Radiation.RBar * 31 * a / 1e6, 1e-12);
   EXPECT_NEAR(r[2], ls / 1e6, 1e-12);
   EXPECT_EQ(r[3], 0);
   EXPECT_NEAR(r[5], fs, 1e-12);
@@ -179,7 +179,7 @@ TEST_F(BuildingStorageTest, HandCheckedEnglishJanuaryWithDuctsAndHotWater) {
   const auto v = [&](int row) { return w.ParamValue(1, 3, row); };
   const double a = w.Results.CollectorArea, ccp = c.Collector.CcPrime;
   const double sBar = c.Radiation.SBar, tar = c.Radiation.TauAlphaRatio;
-  const double ta = Real6ToDouble(w.Location.TAmb[1]), tm = Real6ToDouble(w.Location.TMains[1]);
+  const double ta = Real6ToDouble(w.Location.Record.TAmb[1]), tm = Real6ToDouble(w.Location.Record.TMains[1]);
   const double ua = v(2), cb = v(3), tLow = v(4), qInt = v(5), swing = std::nearbyint(v(6));
   ASSERT_EQ(swing, 9);  // 5 C of swing is 9 F
   // Duct losses: C = Cc' A (k = 1 in English units).
@@ -194,8 +194,7 @@ TEST_F(BuildingStorageTest, HandCheckedEnglishJanuaryWithDuctsAndHotWater) {
   frul = frul * dLeak + p * ccp;
   frta = frta * dLeak;
   // Space heating at the balance temperature (k3 = 1).
-  ComputeDegreeDays(w, 1, tLow - qInt / ua / 24);
-  const double ls = Real6ToDouble(w.DegDays[1]) * ua * 24;
+  const double ls = Real6ToDouble(DegreeDays(w.Location, 1, tLow - qInt / ua / 24, w.UnitSystem)) * ua * 24;
   const double ic1 = (frul / frta) * (tLow - ta) / tar;
   const double phi1 = DailyUtilizability(c.Radiation, ic1);
   const double qu = a * sBar * frta * 31 * phi1;
@@ -228,7 +227,7 @@ TEST_F(BuildingStorageTest, HandCheckedEnglishJanuaryWithDuctsAndHotWater) {
   ASSERT_LT(fw, 0.99);
   const double f = (fw * lw + fs * ls) / load;
   const auto& rec = Records(s)[1];
-  EXPECT_NEAR(rec[1], Real6ToDouble(w.Location.HBar[1]) * c.Radiation.RBar * 31 * a / 1e6, 1e-12);
+  EXPECT_NEAR(rec[1], Real6ToDouble(w.Location.Record.HBar[1]) * c.Radiation.RBar * 31 * a / 1e6, 1e-12);
   EXPECT_NEAR(rec[2], ls / 1e6, 1e-12);
   EXPECT_NEAR(rec[3], lw / 1e6, 1e-12);
   EXPECT_NEAR(rec[5], f, 1e-12);
@@ -301,10 +300,10 @@ TEST_F(BuildingStorageTest, LocationKeepsItsOwnDegreeDays) {
   s.SheetKind[1] = 2;
   Run();
   const auto waterSystem = s.Results.MonthlyResults;
-  const auto degreeDays = s.DegDays;
+  const auto degreeDays = s.Location.DegDays;
   s.SheetKind[1] = 3;
   Run();
-  EXPECT_EQ(s.DegDays, degreeDays);
+  EXPECT_EQ(s.Location.DegDays, degreeDays);
   s.SheetKind[1] = 2;
   Run();
   EXPECT_EQ(s.Results.MonthlyResults, waterSystem);
@@ -329,7 +328,7 @@ TEST_P(BuildingStorageStopTest, StopsNamingTheParameter) {
   for (const auto& v : t.values)
     Set(s, static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]), v[3]);
   const auto before = s.ParamBlock;
-  const auto degreeDays = s.DegDays;
+  const auto degreeDays = s.Location.DegDays;
   RecordingPrompts prompts;
   EXPECT_EQ(RunCalculation(s, false, prompts), RunOutcome::Stopped);
   EXPECT_FALSE(s.ResultsValid);
@@ -337,7 +336,7 @@ TEST_P(BuildingStorageStopTest, StopsNamingTheParameter) {
   EXPECT_NE(s.ErrorMessage.find(t.expected), std::string::npos) << s.ErrorMessage;
   ASSERT_EQ(prompts.messages.size(), 1u);
   EXPECT_EQ(s.ParamBlock, before);
-  EXPECT_EQ(s.DegDays, degreeDays);
+  EXPECT_EQ(s.Location.DegDays, degreeDays);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -10,6 +10,7 @@
 #include "core/calc/collector.h"
 #include "core/calc/radiation.h"
 #include "core/calc/run_driver.h"
+#include "core/weather/current_location.h"
 #include "core/weather/weather_file.h"
 #include "results_checks.h"
 
@@ -62,11 +63,10 @@ TEST_F(DirectGainTest, HandCheckedJanuary) {
     ASSERT_TRUE(SetupGlazing(c, {2, 3, 4, 5}));
     MonthlyRadiation(c, 1);
     const double a = 15, fTau = 0.7, sBar = c.Radiation.SBar, tar = c.Radiation.TauAlphaRatio;
-    const double ta = Real6ToDouble(w.Location.TAmb[1]), tLow = 20;
+    const double ta = Real6ToDouble(w.Location.Record.TAmb[1]), tLow = 20;
     const double d = c.Radiation.SunsetAngle / 3.1415927;
     const double ua = 250 + (d * 3 + (1 - d) * 1.5) * a;
-    ComputeDegreeDays(w, 1, tLow - 15 * 1000 / ua / 24);
-    const double ls = Real6ToDouble(w.DegDays[1]) * ua * 3.6 * 24;
+    const double ls = Real6ToDouble(DegreeDays(w.Location, 1, tLow - 15 * 1000 / ua / 24, w.UnitSystem)) * ua * 3.6 * 24;
     const double phi = DailyUtilizability(c.Radiation, (tLow - ta) * ua / a / (tar * fTau) * 3.6);
     const double qd = a * sBar * fTau * phi * 31;
     const double p =
@@ -77,7 +77,7 @@ TEST_F(DirectGainTest, HandCheckedJanuary) {
     ASSERT_GT(fs, 0.01);
     ASSERT_LT(fs, 0.99);
     const auto& r = Records(s)[1];
-    EXPECT_NEAR(r[1], Real6ToDouble(w.Location.HBar[1]) * c.Radiation.RBar * 31 * a / 1e6, 1e-12);
+    EXPECT_NEAR(r[1], Real6ToDouble(w.Location.Record.HBar[1]) * c.Radiation.RBar * 31 * a / 1e6, 1e-12);
     EXPECT_NEAR(r[2], ls / 1e6, 1e-12) << swing;
     EXPECT_NEAR(r[4], fs, 1e-12) << swing;
     EXPECT_NEAR(r[3], (1 - fs) * ls / 1e6, 1e-12) << swing;
@@ -102,11 +102,10 @@ TEST_F(DirectGainTest, HandCheckedEnglishJanuary) {
   MonthlyRadiation(c, 1);
   const auto v = [&](int row) { return w.ParamValue(1, 4, row); };
   const double a = v(2), fTau = v(6), sBar = c.Radiation.SBar, tar = c.Radiation.TauAlphaRatio;
-  const double ta = Real6ToDouble(w.Location.TAmb[1]), tLow = v(11), swing = v(13);
+  const double ta = Real6ToDouble(w.Location.Record.TAmb[1]), tLow = v(11), swing = v(13);
   const double d = c.Radiation.SunsetAngle / 3.1415927;
   const double ua = v(9) + (d * v(7) + (1 - d) * v(8)) * a;
-  ComputeDegreeDays(w, 1, tLow - v(12) / ua / 24);
-  const double ls = Real6ToDouble(w.DegDays[1]) * ua * 24;
+  const double ls = Real6ToDouble(DegreeDays(w.Location, 1, tLow - v(12) / ua / 24, w.UnitSystem)) * ua * 24;
   const double phi = DailyUtilizability(c.Radiation, (tLow - ta) * ua / a / (tar * fTau));
   const double qd = a * sBar * fTau * phi * 31;
   const double p = std::pow(1 - std::exp(-0.294 * (v(10) * swing * 31 / qd)), 0.652);
@@ -116,7 +115,7 @@ TEST_F(DirectGainTest, HandCheckedEnglishJanuary) {
   ASSERT_GT(fs, 0.01);
   ASSERT_LT(fs, 0.99);
   const auto& r = Records(s)[1];
-  EXPECT_NEAR(r[1], Real6ToDouble(w.Location.HBar[1]) * c.Radiation.RBar * 31 * a / 1e6, 1e-12);
+  EXPECT_NEAR(r[1], Real6ToDouble(w.Location.Record.HBar[1]) * c.Radiation.RBar * 31 * a / 1e6, 1e-12);
   EXPECT_NEAR(r[2], ls / 1e6, 1e-12);
   EXPECT_NEAR(r[4], fs, 1e-12);
   EXPECT_NEAR(r[3], (1 - fs) * ls / 1e6, 1e-12);
@@ -150,9 +149,9 @@ TEST_F(DirectGainTest, InternalGainsAboveEveryLossNeedNoAuxiliary) {
 }
 
 TEST_F(DirectGainTest, LocationKeepsItsOwnDegreeDays) {
-  const auto degreeDays = s.DegDays;
+  const auto degreeDays = s.Location.DegDays;
   Run();
-  EXPECT_EQ(s.DegDays, degreeDays);
+  EXPECT_EQ(s.Location.DegDays, degreeDays);
 }
 
 struct StopCase {

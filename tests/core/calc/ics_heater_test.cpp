@@ -8,6 +8,7 @@
 
 #include "support/calc_fixture.h"
 #include "core/calc/run_driver.h"
+#include "core/weather/current_location.h"
 #include "core/weather/weather_file.h"
 #include "results_checks.h"
 
@@ -121,9 +122,9 @@ TEST_F(ICSTest, DeliveryAboveTheTestEnergyAndNoAngleLoss) {
 TEST_F(ICSTest, ATankColderThanTheMainsGivesANegativeFraction) {
   SetRow(19, 1);
   SetRow(20, 1);
-  s.Location.HBar[1] = DoubleToReal6(0);
-  s.Location.TAmb[1] = DoubleToReal6(-30);
-  s.TSky[1] = DoubleToReal6(-40);
+  s.Location.Record.HBar[1] = DoubleToReal6(0);
+  s.Location.Record.TAmb[1] = DoubleToReal6(-30);
+  s.Location.TSky[1] = DoubleToReal6(-40);
   ASSERT_EQ(Run(), RunOutcome::Completed) << s.ErrorMessage;
   EXPECT_LT(At(1, kF), 0);
   EXPECT_GT(At(1, kAux), At(1, kLoad) + At(1, kLoss));
@@ -199,11 +200,11 @@ TEST_F(ICSTest, TheFirstMonthOfUseRatesTheUnit) {
 TEST_F(ICSTest, ASunlessMonthWorkedByHand) {
   SetRow(19, 1);
   SetRow(20, 1);
-  s.Location.HBar[1] = DoubleToReal6(0);
-  s.Location.TAmb[1] = DoubleToReal6(0);
-  s.Location.TMains[1] = DoubleToReal6(5);
+  s.Location.Record.HBar[1] = DoubleToReal6(0);
+  s.Location.Record.TAmb[1] = DoubleToReal6(0);
+  s.Location.Record.TMains[1] = DoubleToReal6(5);
   ASSERT_EQ(Run(), RunOutcome::Completed) << s.ErrorMessage;
-  EXPECT_NEAR(Real6ToDouble(s.TSky[1]), -20, 1e-9);
+  EXPECT_NEAR(Real6ToDouble(s.Location.TSky[1]), -20, 1e-9);
   EXPECT_EQ(At(1, kSolar), 0);
   EXPECT_NEAR(At(1, kLoad), 45 * 250 * 4.19 * 31 / 1e6, 1e-12);
   EXPECT_NEAR(At(1, kLoss), 2 * 3.6 * 24 * 30 * 31 / 1e6, 1e-12);
@@ -211,21 +212,21 @@ TEST_F(ICSTest, ASunlessMonthWorkedByHand) {
   EXPECT_NEAR(At(1, kAux), 1.7124964181370539, 1e-9);
 }
 
-// An SI project whose location was loaded under another kind holds its sky
-// temperatures in F; switching to kind 8 without loading the location again
-// (as the System menu does, or a project saved after that) must still give
-// the unit a sky in C.
-TEST_F(ICSTest, SkyTemperaturesFollowTheUnitsAfterAKindSwitch) {
+// An SI project saved by an older program after its location was loaded
+// under another kind holds its sky temperatures in F; the unit must still
+// see a sky in C.
+TEST_F(ICSTest, SkyTemperaturesFollowTheUnitsOfAnOlderProject) {
   ASSERT_EQ(Run(), RunOutcome::Completed) << s.ErrorMessage;
   const ThermalResults loadedAsICS = s.Results;
-  const auto skyC = s.TSky;
-  ProjectState switched = SampleProject(0);  // loaded as kind 2: sky still in F
-  ASSERT_GT(Real6ToDouble(switched.TSky[7]), Real6ToDouble(skyC[7]) + 20);
+  const auto skyC = s.Location.TSky;
+  ProjectState switched = SampleProject(0);
+  switched.Location.TSky = MakeCurrentLocation(testing::SampleLocationEnglish(), 1).TSky;  // in F
+  ASSERT_GT(Real6ToDouble(switched.Location.TSky[7]), Real6ToDouble(skyC[7]) + 20);
   switched.SheetKind[1] = kICS;
   switched.SheetKind[2] = 0;
   ASSERT_EQ(RunCalculation(switched, false, prompts), RunOutcome::Completed) << switched.ErrorMessage;
   for (int m = 1; m <= 12; ++m) {
-    EXPECT_NEAR(Real6ToDouble(switched.TSky[m]), Real6ToDouble(skyC[m]), 1e-9) << "month " << m;
+    EXPECT_NEAR(Real6ToDouble(switched.Location.TSky[m]), Real6ToDouble(skyC[m]), 1e-9) << "month " << m;
     for (int f = kSolar; f <= kF; ++f)
       EXPECT_NEAR(switched.Results.MonthlyResults[m][f], loadedAsICS.MonthlyResults[m][f],
                   1e-9 * (1 + std::fabs(loadedAsICS.MonthlyResults[m][f])))

@@ -96,11 +96,11 @@ TEST(PoolLosses, SaturationAndSky) {
   const SkyConditions sky = PoolSkyConditions(c, 7);
   const double w = 0.005;  // the sample's humidity ratio
   EXPECT_NEAR(sky.vaporPressure, w / (0.622 + w), 1e-12);
-  const double ambient = 1.8 * Real6ToDouble(s.Location.TAmb[7]) + 491.67;
+  const double ambient = 1.8 * Real6ToDouble(s.Location.Record.TAmb[7]) + 491.67;
   EXPECT_LT(sky.skyTemperature, ambient);
   EXPECT_GT(sky.skyTemperature, 0.8 * ambient);
   // The location's table holds it in the table's own units (C here).
-  EXPECT_NEAR(Real6ToDouble(s.TSky[7]), (sky.skyTemperature - 491.67) / 1.8, 1e-9);
+  EXPECT_NEAR(Real6ToDouble(s.Location.TSky[7]), (sky.skyTemperature - 491.67) / 1.8, 1e-9);
 }
 
 class PoolTest : public ::testing::Test {
@@ -148,7 +148,7 @@ TEST_F(PoolTest, IndoorPoolHasNoSunWindOrSky) {
   for (int m = 5; m <= 9; ++m) EXPECT_EQ(At(m, kQPool), 0) << m;
   // Wind and the outdoor air play no part indoors; the room does.
   SetPool(11, 9);
-  for (int m = 1; m <= 12; ++m) s.Location.HumRatio[m] = DoubleToReal6(0.012);
+  for (int m = 1; m <= 12; ++m) s.Location.Record.HumRatio[m] = DoubleToReal6(0.012);
   ASSERT_EQ(Run(), RunOutcome::Completed);
   for (int m = 5; m <= 9; ++m) EXPECT_EQ(At(m, kLoad), before[m][kLoad]) << m;
   SetPool(13, 20);  // a colder room

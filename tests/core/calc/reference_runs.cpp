@@ -181,7 +181,7 @@ void MultiLocationRuns(std::ostringstream& out, const std::string& binDir) {
       for (char& ch : text)
         if (ch == '\r') ch = '|';
       out << text;
-      out << "left at " << s.LocationIndex << ' ' << s.Location.Name() << '\n';
+      out << "left at " << s.LocationIndex << ' ' << s.Location.Record.Name() << '\n';
     }
   }
 }

@@ -91,7 +91,7 @@ TEST(MonthlyTables, AppliedDuringTheRunOnly) {
   ASSERT_EQ(RunCalculation(s, false, prompts), RunOutcome::Completed);
   for (int m = 1; m <= 12; ++m) {
     const double ua = 200 + 20 * (m - 1);
-    EXPECT_EQ(Records(s)[m][2], Real6ToDouble(s.DegDays[m]) * 86400 * ua / 1e9) << m;
+    EXPECT_EQ(Records(s)[m][2], Real6ToDouble(s.Location.DegDays[m]) * 86400 * ua / 1e9) << m;
   }
   EXPECT_EQ(s.ParamValue(1, 2, 3), -993);
 }
@@ -163,11 +163,11 @@ class MultiLocationTest : public ::testing::Test {
     ProjectState one = s;
     LoadLocation(one, n);
     one.LocationIndex = static_cast<std::int16_t>(n);
-    if (slope != 0) one.SetParamValue(2, 1, 5, Real6ToDouble(one.Location.Latitude) + slope);
+    if (slope != 0) one.SetParamValue(2, 1, 5, Real6ToDouble(one.Location.Record.Latitude) + slope);
     RecordingPrompts p;
     EXPECT_EQ(RunCalculation(one, false, p), RunOutcome::Completed);
     std::ostringstream line;
-    MultiLocationWriter(line, 2, options.Monthly, false).WriteLocation(one.Location.Name(), one.Results, one.Economics);
+    MultiLocationWriter(line, 2, options.Monthly, false).WriteLocation(one.Location.Record.Name(), one.Results, one.Economics);
     return line.str();
   }
   std::vector<std::string> Lines() const {
@@ -193,7 +193,7 @@ TEST_F(MultiLocationTest, OneLinePerLocationEqualToItsSingleRun) {
   EXPECT_EQ(s.LocationIndex, -3);
   EXPECT_EQ(s.ParamBlock, block);
   EXPECT_FALSE(s.ResultsValid);
-  EXPECT_EQ(s.Location.Name(), "GAMMA VILLE");  // the last location read stays
+  EXPECT_EQ(s.Location.Record.Name(), "GAMMA VILLE");  // the last location read stays
 }
 
 TEST_F(MultiLocationTest, LoopsOverTheLocationsTheFileHoldsNow) {
@@ -234,7 +234,7 @@ TEST_F(MultiLocationTest, WithoutAnOutputTheRunIsCancelled) {
   const auto block = s.ParamBlock;
   EXPECT_EQ(RunCalculation(s, false, prompts), RunOutcome::Cancelled);
   EXPECT_EQ(s.ParamBlock, block);
-  EXPECT_EQ(s.Location.Name(), "MADISON WI");
+  EXPECT_EQ(s.Location.Record.Name(), "MADISON WI");
 }
 
 TEST_F(MultiLocationTest, ParametersComeBackOnEveryWayOut) {

@@ -10,6 +10,7 @@
 #include "core/calc/radiation.h"
 #include "core/calc/run_driver.h"
 #include "core/model/solar_constants.h"
+#include "core/weather/current_location.h"
 #include "core/weather/weather_file.h"
 #include "results_checks.h"
 
@@ -117,12 +118,11 @@ TEST_F(StorageWallTest, HandCheckedMonths) {
       const int n = kMonthDays[m];
       const double a = 15, fTau = 0.7, ug = 2.55, hi = 8.335, l = 0.3, k = 1.7, tLow = 20;
       const double sBar = c.Radiation.SBar * fTau, tar = c.Radiation.TauAlphaRatio;
-      const double ta = Real6ToDouble(w.Location.TAmb[m]), dd24 = 24 * 3.6;
+      const double ta = Real6ToDouble(w.Location.Record.TAmb[m]), dd24 = 24 * 3.6;
       const double uDay = 1 / (1 / ug + 1 / hi + l / k), uNight = 1 / (1 / ug + 1 / hi + l / k + 1);
       const double d = c.Radiation.SunsetAngle / 3.1415927;
       const double uw = d * uDay + (1 - d) * uNight;
-      ComputeDegreeDays(w, m, tLow - 15 * 1000 / (uw * a + uab) / 24);
-      const double dd = Real6ToDouble(w.DegDays[m]);
+      const double dd = Real6ToDouble(DegreeDays(w.Location, m, tLow - 15 * 1000 / (uw * a + uab) / 24, w.UnitSystem));
       const double lb = dd * uab * dd24, lw = dd * a * uw * dd24;
       const double uk = hi * k / (hi * l + k);
       const double two = ((ug * ta + uk * tLow) * dd24 + sBar) / ((uk + ug) * dd24);
@@ -138,7 +138,7 @@ TEST_F(StorageWallTest, HandCheckedMonths) {
       const double fs = std::clamp(p * x + (1 - p) * 0.88 * (1 - std::exp(-1.26 * x)), 0.0, 1.0);
       ASSERT_GT(lb + lw, 10) << m;
       const auto& r = Records(s)[m];
-      EXPECT_NEAR(r[1], Real6ToDouble(w.Location.HBar[m]) * a * c.Radiation.RBar * n / 1e6, 1e-12)
+      EXPECT_NEAR(r[1], Real6ToDouble(w.Location.Record.HBar[m]) * a * c.Radiation.RBar * n / 1e6, 1e-12)
           << m;
       EXPECT_NEAR(r[2], (lb + lw) / 1e6, 1e-12) << m;
       EXPECT_NEAR(r[4], fs, 1e-12) << m;
@@ -169,9 +169,9 @@ TEST_F(StorageWallTest, InternalGainsAboveEveryLossNeedNoAuxiliary) {
 }
 
 TEST_F(StorageWallTest, LocationKeepsItsOwnDegreeDays) {
-  const auto degreeDays = s.DegDays;
+  const auto degreeDays = s.Location.DegDays;
   Run();
-  EXPECT_EQ(s.DegDays, degreeDays);
+  EXPECT_EQ(s.Location.DegDays, degreeDays);
 }
 
 struct StopCase {

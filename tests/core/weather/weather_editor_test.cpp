@@ -45,11 +45,11 @@ TEST_F(WeatherEditor, CancelPutsBackRecordDerivedTablesAndNumber) {
   EXPECT_EQ(s.LocationIndex, 11);
   SetGridCell(s, 1, 2, "80");
   SetBaseTemperature(s, "50");
-  s.Location.SetName("CHANGED");
+  s.Location.Record.SetName("CHANGED");
   session.Cancel(s);
   EXPECT_EQ(s.Location, before.Location);
-  EXPECT_EQ(s.DegDays, before.DegDays);
-  EXPECT_EQ(s.TSky, before.TSky);
+  EXPECT_EQ(s.Location.DegDays, before.Location.DegDays);
+  EXPECT_EQ(s.Location.TSky, before.Location.TSky);
   EXPECT_EQ(s.LocationIndex, 4);
 }
 
@@ -107,19 +107,19 @@ TEST_F(WeatherEditor, ArchiveToAReadOnlyFileSaysSoAndWritesNothing) {
   EXPECT_EQ(message->rfind("Unexpected file I/O error #", 0), 0u) << *message;
   EXPECT_NE(message->find(" while attempting to open file " + path), std::string::npos);
   EXPECT_EQ(FileBytes(path), bytes);
-  EXPECT_EQ(Real6ToDouble(s.Location.TAmb[1]), 25);  // the grid keeps the SI value
+  EXPECT_EQ(Real6ToDouble(s.Location.Record.TAmb[1]), 25);  // the grid keeps the SI value
 }
 
 TEST_F(WeatherEditor, OkTakesTheNameThenRefusesALatitudeThatIsNoNumber) {
   Load(1, kEnglish);
   ASSERT_FALSE(session.Begin(s, false));
   EXPECT_FALSE(session.ApplyNameAndLatitude(s, "RENAMED", "4O"));
-  EXPECT_EQ(s.Location.Name(), "RENAMED");
-  EXPECT_EQ(Real6ToDouble(s.Location.Latitude), 31);
+  EXPECT_EQ(s.Location.Record.Name(), "RENAMED");
+  EXPECT_EQ(Real6ToDouble(s.Location.Record.Latitude), 31);
   EXPECT_FALSE(session.ApplyNameAndLatitude(s, "RENAMED", "123"));
   EXPECT_TRUE(session.ApplyNameAndLatitude(s, std::string(40, 'N'), " -12.25 "));
-  EXPECT_EQ(s.Location.Name(), std::string(32, 'N'));
-  EXPECT_EQ(Real6ToDouble(s.Location.Latitude), -12.25);
+  EXPECT_EQ(s.Location.Record.Name(), std::string(32, 'N'));
+  EXPECT_EQ(Real6ToDouble(s.Location.Record.Latitude), -12.25);
   EXPECT_TRUE(s.Modified);
 }
 
@@ -127,11 +127,11 @@ TEST_F(WeatherEditor, EditedHumidityReachesThePoolModelsSkyTemperature) {
   s.SheetKind[1] = 6;
   Load(1, kSI);
   ASSERT_FALSE(session.Begin(s, false));
-  const auto sky = s.TSky;
+  const auto sky = s.Location.TSky;
   ASSERT_EQ(SetGridCell(s, 7, 3, "0.02"), CellEdit::Changed);
   ASSERT_TRUE(session.ApplyNameAndLatitude(s, "CITY 1 ST", "31"));
-  EXPECT_GT(Real6ToDouble(s.TSky[7]), Real6ToDouble(sky[7]));  // moister air, warmer sky
-  EXPECT_EQ(s.TSky[1], sky[1]);
+  EXPECT_GT(Real6ToDouble(s.Location.TSky[7]), Real6ToDouble(sky[7]));  // moister air, warmer sky
+  EXPECT_EQ(s.Location.TSky[1], sky[1]);
 }
 
 }  // namespace

@@ -30,8 +30,8 @@ ProjectState ProjectIn(const TempDir& dir, const std::string& file) {
 }
 
 bool SameLocation(const ProjectState& a, const ProjectState& b) {
-  return a.Location == b.Location && a.DegDays == b.DegDays && a.TSky == b.TSky &&
-         a.TSigma == b.TSigma && a.TMean == b.TMean;
+  return a.Location == b.Location && a.Location.DegDays == b.Location.DegDays && a.Location.TSky == b.Location.TSky &&
+         a.Location.TSigma == b.Location.TSigma && a.Location.TMean == b.Location.TMean;
 }
 
 TEST(WeatherFile, ThreeLocationsFillExactly1365Bytes) {

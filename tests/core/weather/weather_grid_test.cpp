@@ -4,6 +4,7 @@
 
 #include "support/weather_fixtures.h"
 #include "core/model/units.h"
+#include "core/weather/current_location.h"
 #include "core/weather/weather_file.h"
 
 namespace solmon {
@@ -49,11 +50,11 @@ TEST(WeatherGrid, HeadingsAndCellTexts) {
 TEST(WeatherGrid, TypedTemperatureRecomputesItsDegreeDaysAtOnce) {
   ProjectState s = Project();
   ProjectState expected = s;
-  StoreReal6(expected.Location.TAmb[1], 70);
-  ComputeDegreeDays(expected, 1, 65);
+  StoreReal6(expected.Location.Record.TAmb[1], 70);
+  ComputeDegreeDays(expected.Location, 1, 65, expected.UnitSystem);
   EXPECT_EQ(SetGridCell(s, 1, 2, " 70 "), CellEdit::Changed);
   EXPECT_EQ(Cell(s, 1, 2), 70);
-  EXPECT_EQ(Cell(s, 1, 6), Real6ToDouble(expected.DegDays[1]));
+  EXPECT_EQ(Cell(s, 1, 6), Real6ToDouble(expected.Location.DegDays[1]));
   EXPECT_NE(Cell(s, 1, 6), Cell(Project(), 1, 6));
   EXPECT_TRUE(s.Modified);
 }
@@ -71,7 +72,7 @@ TEST(WeatherGrid, ClearedCellHoldsMinus999AndShowsBlank) {
 
 TEST(WeatherGrid, EditsThatStoreNothing) {
   ProjectState s = Project();
-  StoreReal6(s.Location.HumRatio[2], 0.00234567);
+  StoreReal6(s.Location.Record.HumRatio[2], 0.00234567);
   const ProjectState before = s;
   EXPECT_EQ(SetGridCell(s, 2, 3, "1.2.3"), CellEdit::Ignored);
   EXPECT_EQ(SetGridCell(s, 2, 3, "1e999"), CellEdit::Ignored);
@@ -89,7 +90,7 @@ TEST(WeatherGrid, BaseTemperatureMovesEveryMonth) {
   EXPECT_FALSE(SetBaseTemperature(s, "sixty"));
   EXPECT_EQ(Cell(s, 1, 6), january);
   EXPECT_TRUE(SetBaseTemperature(s, "55"));
-  EXPECT_EQ(Real6ToDouble(s.Location.DegDayBase), 55);
+  EXPECT_EQ(Real6ToDouble(s.Location.Record.DegDayBase), 55);
   EXPECT_LT(Cell(s, 1, 6), january);
 }
 
