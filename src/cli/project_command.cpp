@@ -11,6 +11,7 @@
 #include "core/files/project_ini.h"
 #include "core/model/catalogue.h"
 #include "core/model/numbers.h"
+#include "core/model/project_rules.h"
 #include "core/weather/weather_file.h"
 
 namespace solmon::cli {
@@ -85,7 +86,7 @@ int Info(const std::string& path) {
   std::printf("System: %s\n", KindText(1, s.SheetKind[1]).c_str());
   std::printf("Collector: %s\n", KindText(2, s.SheetKind[2]).c_str());
   std::printf("Economics: %s\n", s.SheetKind[3] >= 1 ? "on" : "off");
-  if (s.LocationIndex < 0)
+  if (IsAllLocations(s.LocationIndex))
     std::printf("Location: %s\n", s.LocationName.c_str());
   else
     std::printf("Location: %d in %s, %s (latitude %.2f)\n", s.LocationIndex,

@@ -10,6 +10,7 @@
 
 #include "cli/batch_run.h"
 #include "cli/commands.h"
+#include "core/model/project_rules.h"
 #include "core/report/economic_report.h"
 #include "core/report/thermal_report.h"
 
@@ -57,7 +58,7 @@ int ReportCommand(const Args& args) {
   }
   ProjectState s;
   OpenProject(s, r.project, r.weatherDir);
-  if (s.LocationIndex <= 0) {
+  if (IsAllLocations(s.LocationIndex)) {
     std::cerr << "solmon-cli report: " << r.project
               << " is calculated for every location of its weather file; the reports show a "
                  "single location (use solmon-cli run)\n";
@@ -66,7 +67,7 @@ int ReportCommand(const Args& args) {
   BatchPrompts prompts;
   if (CalculateProject(s, RunRequest{}, prompts) != RunOutcome::Completed) return kFailed;  // said on stderr
   std::string text = ReportText([&](ReportOutput& o) { DisplayThermal(s, o); });
-  if (s.SheetKind[3] > 0) text += ReportText([&](ReportOutput& o) { DisplayEcon(s, o); });
+  if (EconomicsOn(s)) text += ReportText([&](ReportOutput& o) { DisplayEcon(s, o); });
   if (!r.keepCarriageReturns) {
     std::replace(text.begin(), text.end(), '\r', '\n');
     text += '\n';

@@ -11,6 +11,7 @@
 #include "cli/batch_run.h"
 #include "cli/commands.h"
 #include "core/model/numbers.h"
+#include "core/model/project_rules.h"
 #include "core/report/multi_location_file.h"
 #include "core/weather/weather_file.h"
 
@@ -79,14 +80,14 @@ int RunCommand(const Args& args) {
   }
   ProjectState s;
   OpenProject(s, r.project, r.weatherDir);
-  const bool all = r.allLocations || s.LocationIndex <= 0;
+  const bool all = r.allLocations || IsAllLocations(s.LocationIndex);
   if (r.slopeOffset && !all) {
     std::cerr << "solmon-cli run: --slope-offset sets the slope of every location of a run over "
                  "all locations; add --all-locations\n";
     return kUsage;
   }
   if (all) {
-    if (s.LocationIndex > 0) s.LocationIndex = -1;
+    if (!IsAllLocations(s.LocationIndex)) s.LocationIndex = -1;
     CountLocations(
         WeatherFilePath(s));  // an unreadable weather file fails before anything is written
   }

@@ -82,9 +82,6 @@ int ShowCommand(Args args) {
   if (!n) throw UsageError("the location number \"" + args[1] + "\" is not a whole number");
   ProjectState s;
   s.UnitSystem = si ? kSI : kEnglish;
-  // A pool system holds the sky temperatures in the display units; the
-  // degree-days are always in them.
-  s.SheetKind[1] = 6;
   const std::string path = ResolveWeatherFile(args[0], dir);
   LoadLocationFrom(s, path, *n);
   PrintLocation(s, path, *n);

@@ -27,6 +27,14 @@ head -1 "$tmp/one.txt" | grep -q $'^City\t' || fail "header does not start with 
 f="$(tail -1 "$tmp/one.txt" | awk -F'\t' '{print $6}' | tr -d ' ')"
 awk -v f="$f" 'BEGIN { exit !(f > 0 && f < 1) }' || fail "solar fraction $f of the default project"
 
+# Location number 0 (an older or damaged file): the location the project holds.
+cp "$defaults" "$tmp/zero.SMN"
+printf '\000\000' | dd of="$tmp/zero.SMN" bs=1 seek=58 conv=notrunc status=none
+"$cli" run "$tmp/zero.SMN" --weather-dir "$tmp" >"$tmp/zero.txt" 2>"$tmp/err.txt" ||
+  fail "location 0: $(cat "$tmp/err.txt")"
+cmp -s "$tmp/zero.txt" "$tmp/one.txt" || fail "location 0 is not the project's location: $(cat "$tmp/zero.txt")"
+"$cli" report "$tmp/zero.SMN" >/dev/null 2>"$tmp/err.txt" || fail "location 0 report: $(cat "$tmp/err.txt")"
+
 # Every location of the shipped file, in the file's order.
 stations=$(( $(stat -c %s "$weather") / 455 ))
 "$cli" run "$defaults" --all-locations --weather-dir "$build/bin" --out "$tmp/all.txt" >"$tmp/stdout.txt" ||

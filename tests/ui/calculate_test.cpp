@@ -110,6 +110,23 @@ TEST_F(CalculateTest, CalculationMessagesAreShownAfterTheRun) {
   EXPECT_NE(prompts.messages.back().find(MessageText(31)), std::string::npos);
 }
 
+// An older or damaged file may hold location number 0: the location it
+// holds is calculated and shown like any other, and its row names it.
+TEST_F(CalculateTest, LocationNumberZeroShowsTheReportsOfTheStoredLocation) {
+  seed.LocationIndex = 0;
+  Start();
+  EXPECT_EQ(Sheet(1).Model().Row(1).Text, "MADISON WI");
+  bool asked = false;
+  QTimer::singleShot(0, [&] {
+    asked = app->MulticityOutputDlg->isVisible();
+    if (asked) app->MulticityOutputDlg->reject();
+  });
+  app->CalculateClick();
+  EXPECT_FALSE(asked);
+  EXPECT_TRUE(state.ResultsValid);
+  EXPECT_TRUE(app->Report(kThermalWindow)->isVisible());
+}
+
 TEST_F(CalculateTest, AllLocationsAskForTheOutputAndShowNoReports) {
   seed.LocationIndex = -3;
   seed.WeatherFileName = "US.WEA";

@@ -3,7 +3,7 @@
 #include "core/calc/collector.h"
 #include "core/base/real6.h"
 #include "core/model/numbers.h"
-#include "core/weather/current_location.h"
+#include "core/model/current_location.h"
 
 namespace solmon {
 

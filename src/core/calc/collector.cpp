@@ -20,35 +20,6 @@ constexpr double kGlazingModifiers[5][9] = {
     {1.0, 0.9957, 0.9887, 0.979, 0.9675, 0.9384, 0.8361, 0.5514, 0.171},
 };
 
-CollectorRows MakeRows(int kind) {
-  CollectorRows r;
-  switch (kind) {
-    case 2:
-      r.slope = 5, r.azimuth = 6, r.orientation = 7, r.perpendicular = 8, r.parallel = 9;
-      r.flow = 10, r.specificHeat = 11, r.modifyTest = 12, r.testFlow = 13, r.testSpecificHeat = 14;
-      break;
-    case 3:
-      r.concentration = 5, r.acceptance = 6, r.slope = 7, r.azimuth = 8, r.orientation = 9;
-      r.perpendicular = 10, r.parallel = 11;
-      r.flow = 12, r.specificHeat = 13, r.modifyTest = 14, r.testFlow = 15, r.testSpecificHeat = 16;
-      break;
-    case 4:
-      r.concentration = 5, r.slope = 6, r.azimuth = 7, r.perpendicular = 8;
-      r.flow = 9, r.specificHeat = 10, r.modifyTest = 11, r.testFlow = 12, r.testSpecificHeat = 13;
-      break;
-    case 5:
-      r.concentration = 5;
-      r.flow = 6, r.specificHeat = 7, r.modifyTest = 8, r.testFlow = 9, r.testSpecificHeat = 10;
-      break;
-    default:
-      r.slope = 5, r.azimuth = 6, r.modifierCalculation = 7, r.covers = 8, r.modifierConstant = 9;
-      r.modifierValues = 10;
-      r.flow = 11, r.specificHeat = 12, r.modifyTest = 13, r.testFlow = 14, r.testSpecificHeat = 15;
-      break;
-  }
-  return r;
-}
-
 void StopForCollectorRow(Calculation& c, int row, const std::string& requirement) {
   StopForParameter(c, kCollectorSheet, c.CollectorSheetKind(), row, requirement);
 }
@@ -86,12 +57,6 @@ void FillModifierRow(Calculation& c, int tableRow, double value) {
     k.IAMRow = tableRow;
     FillIAMConstant(k);
   }
-}
-
-const CollectorRows& CollectorRowsOf(int collectorKind) {
-  static const CollectorRows rows[6] = {MakeRows(1), MakeRows(1), MakeRows(2),
-                                        MakeRows(3), MakeRows(4), MakeRows(5)};
-  return rows[collectorKind >= 1 && collectorKind <= 5 ? collectorKind : 0];
 }
 
 void SetupCollector(Calculation& c) {

@@ -5,19 +5,9 @@
 // incidence angle modifier table.
 
 #include "core/calc/calculation.h"
+#include "core/model/rows/collector_rows.h"
 
 namespace solmon {
-
-// Rows of a collector sheet (0: the kind has no such row).
-struct CollectorRows {
-  int panels = 1, panelArea = 2, frul = 3, frta = 4;
-  int slope = 0, azimuth = 0, orientation = 0, concentration = 0, acceptance = 0;
-  int modifierCalculation = 0, covers = 0, modifierConstant = 0, modifierValues = 0;
-  int perpendicular = 0, parallel = 0;
-  int flow = 0, specificHeat = 0, modifyTest = 0, testFlow = 0, testSpecificHeat = 0;
-};
-// Collector kind 1..5; 0 is read as the flat plate.
-const CollectorRows& CollectorRowsOf(int collectorKind);
 
 // Reads the collector sheet of c.CollectorKind into c.Collector and
 // CollectorArea, fills the modifier table and corrects for the test flow when

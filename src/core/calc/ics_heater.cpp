@@ -8,7 +8,7 @@
 #include "core/calc/radiation.h"
 #include "core/model/numbers.h"
 #include "core/model/solar_constants.h"
-#include "core/weather/current_location.h"
+#include "core/model/current_location.h"
 
 namespace solmon {
 

@@ -62,14 +62,14 @@ void ApplyMonthlyValues(ProjectState& s, int month) {
     const int owner = s.TableOwner(t);
     if (owner <= 0) continue;
     if (FreeEarlierDuplicates(s, t, owner)) continue;  // applies from the next month on
-    const OwnerAddress a = DecodeOwnerCode(owner);
+    const ParameterAddress a = DecodeOwnerCode(owner);
     if (a.sheet < 1 || a.sheet > kSheets || a.kind != s.SheetKind[a.sheet]) continue;
     if (!IsCatalogueRow(a.sheet, a.kind, a.row) || IsExtraTableRow(a.sheet, a.kind, a.row)) continue;
     s.SetParamValue(a.sheet, a.kind, a.row, Real6ToDouble((*s.MonthlyTables[t])[month]));
   }
 }
 
-std::optional<RowAddress> FindDanglingReference(const ProjectState& s) {
+std::optional<ParameterAddress> FindDanglingReference(const ProjectState& s) {
   for (int sheet = 1; sheet <= kSheets; ++sheet) {
     const int kind = s.SheetKind[sheet];
     if (!SheetKindExists(sheet, kind)) continue;
@@ -77,7 +77,7 @@ std::optional<RowAddress> FindDanglingReference(const ProjectState& s) {
       const int code = RowCode(sheet, kind, row);
       if (RowNatureOf(sheet, row, code) != RowNature::Numeric) continue;
       if (!IsTableReference(s.ParamValue(sheet, kind, row)) || IsExtraTableRow(sheet, kind, row)) continue;
-      if (!IsOwned(s, OwnerCode(sheet, kind, row))) return RowAddress{sheet, kind, row};
+      if (!IsOwned(s, OwnerCode(sheet, kind, row))) return ParameterAddress{sheet, kind, row};
     }
   }
   return std::nullopt;

@@ -14,12 +14,8 @@ namespace solmon {
 // angle or depreciation rows, or naming no catalogue row are skipped.
 void ApplyMonthlyValues(ProjectState& s, int month);
 
-struct RowAddress {
-  int sheet = 0, kind = 0, row = 0;
-};
-
 // A row of a current sheet whose value is a monthly table reference that no
 // table owns (a damaged project): the model would read -99x as a number.
-std::optional<RowAddress> FindDanglingReference(const ProjectState& s);
+std::optional<ParameterAddress> FindDanglingReference(const ProjectState& s);
 
 }  // namespace solmon

@@ -12,6 +12,7 @@
 #include "core/calc/pool_heating.h"
 #include "core/calc/storage_wall.h"
 #include "core/model/numbers.h"
+#include "core/model/project_rules.h"
 #include "core/weather/weather_file.h"
 
 namespace solmon {
@@ -34,8 +35,6 @@ class ParameterSnapshot {
   std::array<std::uint8_t, kParamBlockSize> block_;
   std::int16_t locationIndex_;
 };
-
-bool EconomicsOn(const ProjectState& s) { return s.SheetKind[kEconomicsSheet] > 0; }
 
 // Kind 9 records read Solar, Dhw, Aux, f: fields 3..5 move one place left.
 void ShiftHotWaterFields(ThermalResults& r) {
@@ -125,9 +124,8 @@ bool FluidSpecificHeatAccepted(const ProjectState& s, UserPrompts& prompts) {
 }
 
 void WriteCollectorSlope(Calculation& c, double slope) {
-  if (c.SystemKind == 8) return c.s.SetParamValue(kSystemSheet, 8, 6, slope);
-  if (c.CollectorKind < 1 || c.CollectorKind > 4) return;  // two-axis tracking, or no collector
-  c.s.SetParamValue(kCollectorSheet, c.CollectorKind, CollectorRowsOf(c.CollectorKind).slope, slope);
+  if (const auto row = CollectorSlopeRow(c.SystemKind, c.CollectorKind))
+    c.s.SetParamValue(row->sheet, row->kind, row->row, slope);
 }
 
 void RunSystemModel(Calculation& c) {
@@ -159,7 +157,7 @@ RunOutcome RunCalculation(ProjectState& s, const RunRequest& request, UserPrompt
   ParameterSnapshot snapshot(s);
   s.ResultsValid = false;  // whatever the run leaves in the store is not the last results
   if (StopForDanglingReference(c)) return RunOutcome::Stopped;
-  return s.LocationIndex >= 1 ? RunSingleLocation(c, request.Sink) : RunAllLocations(c, request);
+  return IsAllLocations(s.LocationIndex) ? RunAllLocations(c, request) : RunSingleLocation(c, request.Sink);
 }
 
 RunOutcome RunCalculation(ProjectState& s, bool checkFluid, UserPrompts& prompts) {

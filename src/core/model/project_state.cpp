@@ -65,7 +65,7 @@ void ProjectState::InvalidateResults() {
   Windows()->HideReportWindows();
 }
 
-OwnerAddress DecodeOwnerCode(int code) {
+ParameterAddress DecodeOwnerCode(int code) {
   return {code / 1000, (code % 1000) / 100, code % 100};
 }
 

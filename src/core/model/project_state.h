@@ -27,7 +27,7 @@ constexpr int kExtraTables = 3;
 // Entry 0 is the owner code (monthly) or unused (extra); 1..12 the values.
 using ValueTable = std::array<Real6, 13>;
 
-struct OwnerAddress {
+struct ParameterAddress {
   int sheet, kind, row;
 };
 
@@ -124,6 +124,6 @@ class ProjectState {
 };
 
 inline int OwnerCode(int sheet, int kind, int row) { return sheet * 1000 + kind * 100 + row; }
-OwnerAddress DecodeOwnerCode(int code);
+ParameterAddress DecodeOwnerCode(int code);
 
 }  // namespace solmon

@@ -7,7 +7,7 @@
 
 #include "core/model/numbers.h"
 #include "core/model/units.h"
-#include "core/weather/current_location.h"
+#include "core/model/current_location.h"
 #include "core/weather/weather_file.h"
 #include "core/weather/weather_grid.h"
 

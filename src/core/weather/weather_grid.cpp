@@ -6,7 +6,7 @@
 
 #include "core/model/numbers.h"
 #include "core/model/units.h"
-#include "core/weather/current_location.h"
+#include "core/model/current_location.h"
 
 namespace solmon {
 

@@ -10,7 +10,7 @@
 #include <QMimeData>
 #include <QUrl>
 
-#include "core/weather/current_location.h"
+#include "core/model/project_rules.h"
 #include "ui/app/qt_prompts.h"
 #include "ui/app/screen_scale.h"
 #include "ui/app/solmon_app.h"
@@ -18,14 +18,6 @@
 #include "ui/sheets/input_form.h"
 
 namespace solmon::ui {
-
-namespace {
-
-bool HasCollector(int systemKind) {
-  return systemKind != 4 && systemKind != 5 && systemKind != 8;
-}
-
-}  // namespace
 
 bool TSOLMONApp::CommitEdit(TMyEdit* edit) {
   if (!edit) return true;
@@ -101,28 +93,20 @@ void TSOLMONApp::PreferencesMenuOpened() {
 void TSOLMONApp::SwitchUnits(int unitSystem) {
   // A typed value is committed first, so that no unchecked text is converted.
   if (!CommitActiveEdit()) return;
-  const int old = s_.UnitSystem;
-  if (old == unitSystem) return;
-  ConvertLocationUnits(s_.Location, old, unitSystem);
-  for (int w = 1; w <= 3; ++w)
-    if (TInputForm* sheet = Sheet(w)) sheet->ConvertUnits(old, unitSystem);
-  s_.UnitSystem = static_cast<std::uint8_t>(unitSystem);
-  s_.MarkModified();
-  s_.InvalidateResults();
-}
-
-void TSOLMONApp::KindsChanged() {
-  // Reports of another kind would show old numbers under new headings.
-  s_.InvalidateResults();
-  s_.MarkModified();
+  if (s_.UnitSystem == unitSystem) return;
+  std::array<SheetModel*, kSheets + 1> shown{};
+  for (int w = 1; w <= kSheets; ++w)
+    if (TInputForm* sheet = Sheet(w)) shown[w] = &sheet->Model();
+  SwitchUnitSystem(s_, unitSystem, shown);
+  for (int w = 1; w <= kSheets; ++w)
+    if (TInputForm* sheet = Sheet(w)) sheet->UnitsSwitched();
 }
 
 void TSOLMONApp::EconomicsOn() {
   if (!CommitActiveEdit()) return;
   if (!Sheet(kEconomicsWindow)) {
-    s_.SheetKind[3] = 1;
+    SwitchEconomics(s_, true);
     CreateSheet(kEconomicsWindow);
-    KindsChanged();
   }
   Sheet(kEconomicsWindow)->BringToFront();
 }
@@ -130,8 +114,7 @@ void TSOLMONApp::EconomicsOn() {
 void TSOLMONApp::EconomicsOff() {
   if (!Sheet(kEconomicsWindow) || !CommitActiveEdit()) return;
   DestroySheet(kEconomicsWindow);
-  s_.SheetKind[3] = 0;
-  KindsChanged();
+  SwitchEconomics(s_, false);
 }
 
 // ---- System and Collector -------------------------------------------------
@@ -141,41 +124,33 @@ void TSOLMONApp::SystemMenuOpened() {
 }
 
 void TSOLMONApp::CollectorMenuOpened() {
-  CollectorMenu->setEnabled(s_.SheetKind[1] != 8);
+  CollectorMenu->setEnabled(HasCollectorSheet(s_.SheetKind[kSystemSheet]));
   for (int k = 1; k <= 5; ++k) CollectorItems[k]->setChecked(s_.SheetKind[2] == k);
 }
 
 void TSOLMONApp::ChooseSystem(int kind) {
   // A value typed on the sheet that is about to go is kept (or corrected) first.
   if (!CommitActiveEdit()) return;
-  if (!Sheet(kSystemWindow) || s_.SheetKind[1] != kind) {
-    DestroySheet(kSystemWindow);
-    s_.SheetKind[1] = static_cast<std::int16_t>(kind);
-    CreateSheet(kSystemWindow);
-    KindsChanged();
-  }
-  if (HasCollector(kind)) {
-    CollectorMenu->setEnabled(true);
-    if (!Sheet(kCollectorWindow)) {
-      s_.SheetKind[2] = 1;
-      CreateSheet(kCollectorWindow);
-      Sheet(kCollectorWindow)->Show();
-    }
-  } else {
-    CollectorMenu->setEnabled(false);
+  const bool rebuild = !Sheet(kSystemWindow) || s_.SheetKind[kSystemSheet] != kind;
+  if (rebuild) DestroySheet(kSystemWindow);
+  SwitchSystemKind(s_, kind);
+  if (rebuild) CreateSheet(kSystemWindow);
+  if (!HasCollectorSheet(kind)) {
     DestroySheet(kCollectorWindow);
-    s_.SheetKind[2] = 0;
+  } else if (!Sheet(kCollectorWindow)) {
+    CreateSheet(kCollectorWindow);
+    Sheet(kCollectorWindow)->Show();
   }
+  UpdateCollectorMenu();
   Sheet(kSystemWindow)->BringToFront();
 }
 
 void TSOLMONApp::ChooseCollector(int kind) {
-  if (!HasCollector(s_.SheetKind[1]) || !CommitActiveEdit()) return;
-  if (!Sheet(kCollectorWindow) || s_.SheetKind[2] != kind) {
+  if (!HasCollectorSheet(s_.SheetKind[kSystemSheet]) || !CommitActiveEdit()) return;
+  if (!Sheet(kCollectorWindow) || s_.SheetKind[kCollectorSheet] != kind) {
     DestroySheet(kCollectorWindow);
-    s_.SheetKind[2] = static_cast<std::int16_t>(kind);
+    SwitchCollectorKind(s_, kind);
     CreateSheet(kCollectorWindow);
-    KindsChanged();
   }
   Sheet(kCollectorWindow)->BringToFront();
 }
@@ -188,7 +163,7 @@ bool TSOLMONApp::RunMenuOpened() { return CommitActiveEdit(); }
 
 bool TSOLMONApp::WindowMenuOpened() {
   if (!CommitActiveEdit()) return false;
-  CollectorWindowItem->setEnabled(Sheet(kCollectorWindow) && s_.SheetKind[1] != 4);
+  CollectorWindowItem->setEnabled(Sheet(kCollectorWindow) != nullptr);
   EconomicsWindowItem->setEnabled(Sheet(kEconomicsWindow) != nullptr);
   ThermalWindowItem->setEnabled(ChildWindows[kThermalWindow] && s_.ResultsValid);
   EconomicWindowItem->setEnabled(ChildWindows[kEconomicWindow] && s_.ResultsValid);

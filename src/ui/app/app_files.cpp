@@ -12,6 +12,7 @@
 #include <exception>
 
 #include "core/files/project_file.h"
+#include "core/model/project_rules.h"
 #include "ui/app/qt_prompts.h"
 #include "ui/app/solmon_app.h"
 #include "ui/sheets/input_form.h"
@@ -74,7 +75,7 @@ void TSOLMONApp::SetSaveCaption() {
 }
 
 void TSOLMONApp::UpdateCollectorMenu() {
-  CollectorMenu->setEnabled(s_.SheetKind[1] != 8 && s_.SheetKind[2] > 0);
+  CollectorMenu->setEnabled(HasCollectorSheet(s_.SheetKind[kSystemSheet]));
 }
 
 void TSOLMONApp::OpenClick() {

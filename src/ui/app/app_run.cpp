@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/calc/run_driver.h"
+#include "core/model/project_rules.h"
 #include "core/report/multi_location_file.h"
 #include "ui/app/qt_prompts.h"
 #include "ui/app/solmon_app.h"
@@ -22,7 +23,7 @@ void TSOLMONApp::CalculateClick() {
   prompts_.PendingCalculationMessages.clear();
   RunRequest request;
   std::optional<MultiLocationFile> file;
-  if (s_.LocationIndex < 1) {
+  if (IsAllLocations(s_.LocationIndex)) {
     // A run over every location asks about the fluid before where its lines go.
     if (!FluidSpecificHeatAccepted(s_, prompts_)) return;
     MultiLocationOptions options;
@@ -45,7 +46,7 @@ void TSOLMONApp::CalculateClick() {
     return;
   }
   QApplication::restoreOverrideCursor();
-  if (s_.ResultsValid && s_.LocationIndex >= 0) {
+  if (s_.ResultsValid && !IsAllLocations(s_.LocationIndex)) {
     Report(kThermalWindow)->BringToFront();
     s_.ResultsValid = true;
     if (Sheet(kEconomicsWindow)) {
@@ -55,7 +56,7 @@ void TSOLMONApp::CalculateClick() {
     }
   }
   prompts_.ShowCalculationMessages();
-  if (s_.LocationIndex < 0 && outcome == RunOutcome::Completed) ReportMultiLocationFile();
+  if (IsAllLocations(s_.LocationIndex) && outcome == RunOutcome::Completed) ReportMultiLocationFile();
 }
 
 }  // namespace solmon::ui

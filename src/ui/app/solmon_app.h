@@ -197,7 +197,6 @@ class TSOLMONApp : public QMainWindow, public WindowHooks {
   bool ConfirmDefaultSave();
   void LoadRecentList();
   void WriteRecentList() const;
-  void KindsChanged();
   TGForm* ActiveChildForm() const;
   // Where report window w of this size first opens.
   QPoint ReportPlace(int w, const QSize& size) const;

@@ -371,8 +371,7 @@ bool TInputForm::focusNextPrevChild(bool next) {
   return true;
 }
 
-void TInputForm::ConvertUnits(int oldUnits, int newUnits) {
-  model_->ConvertUnits(oldUnits, newUnits);
+void TInputForm::UnitsSwitched() {
   RefreshRows();
   update();
 }

@@ -118,7 +118,8 @@ class TInputForm : public TGForm {
   // The first value field holding a rejected text, if any.
   TMyEdit* RejectedField() const;
   void HandleClick(int tag);
-  void ConvertUnits(int oldUnits, int newUnits);
+  // The project was switched to the other unit system through this sheet's model.
+  void UnitsSwitched();
   void FormActivate() override;
   void FormDeactivate() override;
   // The text of the sheet for the clipboard (Copy Window).

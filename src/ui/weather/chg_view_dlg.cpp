@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "core/model/numbers.h"
+#include "core/model/project_rules.h"
 #include "core/model/units.h"
 #include "core/report/multi_location_file.h"
 #include "core/report/weather_table_report.h"
@@ -237,8 +238,8 @@ bool TChgViewDlg::FormActivate() {
     prompts_.ShowMessageBox(*message, 0, true);
     return false;
   }
-  // The degree-days as the grid computes them, also for kinds that do not
-  // keep them up to date through unit switches.
+  // The degree-days as the grid computes them: a project saved by an older
+  // program may hold them in the other unit system.
   RecomputeDegreeDays(s_);
   setWindowTitle(AddNew ? "Change or View Weather Data - new location " +
                               QString::number(s_.LocationIndex) + " of " +
@@ -276,7 +277,7 @@ bool TChgViewDlg::ApplyOk() {
   }
   // The location row shows the location as edited (not in a run over all
   // locations, whose row names the file).
-  if (s_.LocationIndex >= 1) s_.LocationName = s_.Location.Record.Name();
+  if (!IsAllLocations(s_.LocationIndex)) s_.LocationName = s_.Location.Record.Name();
   return true;
 }
 

@@ -6,22 +6,16 @@
 #include <cmath>
 
 #include "core/model/numbers.h"
+#include "core/model/project_rules.h"
 #include "ui/app/qt_prompts.h"
 #include "ui/app/screen_scale.h"
 
 namespace solmon::ui {
 
 std::optional<double> CurrentCollectorSlope(const ProjectState& s) {
-  const int system = s.SheetKind[1];
-  if (system == 8) return s.ParamValue(1, 8, 6);
-  if (system == 4 || system == 5) return std::nullopt;
-  switch (s.SheetKind[2]) {
-    case 1:
-    case 2: return s.ParamValue(2, s.SheetKind[2], 5);
-    case 3: return s.ParamValue(2, 3, 7);
-    case 4: return s.ParamValue(2, 4, 6);
-    default: return std::nullopt;
-  }
+  const auto row = CollectorSlopeRow(s.SheetKind[kSystemSheet], s.SheetKind[kCollectorSheet]);
+  if (!row) return std::nullopt;
+  return s.ParamValue(row->sheet, row->kind, row->row);
 }
 
 TMulticityOutputDlg::TMulticityOutputDlg(ProjectState& s, QtPrompts& prompts, QWidget* parent)

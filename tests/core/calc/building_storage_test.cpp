@@ -9,7 +9,7 @@
 #include "core/calc/collector.h"
 #include "core/calc/radiation.h"
 #include "core/calc/run_driver.h"
-#include "core/weather/current_location.h"
+#include "core/model/current_location.h"
 #include "core/weather/weather_file.h"
 #include "results_checks.h"
 

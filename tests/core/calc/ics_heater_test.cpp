@@ -8,7 +8,7 @@
 
 #include "support/calc_fixture.h"
 #include "core/calc/run_driver.h"
-#include "core/weather/current_location.h"
+#include "core/model/current_location.h"
 #include "core/weather/weather_file.h"
 #include "results_checks.h"
 

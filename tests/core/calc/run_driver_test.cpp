@@ -8,6 +8,8 @@
 
 #include "support/calc_fixture.h"
 #include "core/calc/monthly_values.h"
+#include "core/model/project_rules.h"
+#include "core/model/sheet_model.h"
 #include "core/report/multi_location_file.h"
 #include "core/weather/weather_file.h"
 
@@ -143,6 +145,73 @@ TEST(RunDriver, AnUnknownSystemKindStops) {
     EXPECT_NE(s.ErrorMessage.find("no known system kind"), std::string::npos);
     EXPECT_FALSE(s.ResultsValid);
     for (int r = 1; r <= 13; ++r) EXPECT_EQ(Records(s)[r][1], kNoValue);
+  }
+}
+
+// The sink of a single-location run gets the one location the project holds.
+class RecordingSink : public LocationResultsSink {
+ public:
+  void Begin(int systemKind, bool economics) override {
+    begun.push_back(systemKind * 10 + (economics ? 1 : 0));
+  }
+  void LocationDone(const std::string& name, const ThermalResults& r, const EconomicsResults&) override {
+    names.push_back(name);
+    years.push_back(r.MonthlyResults[kYearRecord]);
+  }
+  std::vector<int> begun;
+  std::vector<std::string> names;
+  std::vector<std::array<double, kResultFields + 1>> years;
+};
+
+TEST(RunDriver, ASingleLocationGoesToTheSinkToo) {
+  ProjectState s = SampleProject(0);
+  RecordingSink sink;
+  RunRequest request;
+  request.Sink = &sink;
+  RecordingPrompts prompts;
+  ASSERT_EQ(RunCalculation(s, request, prompts), RunOutcome::Completed);
+  EXPECT_EQ(sink.begun, std::vector<int>{20});
+  EXPECT_EQ(sink.names, std::vector<std::string>{"MADISON WI"});
+  EXPECT_EQ(sink.years.at(0), Records(s)[kYearRecord]);
+  EXPECT_TRUE(s.ResultsValid);
+}
+
+// An older or damaged file may hold location number 0: it is the one
+// location whose record the project holds, not every location of the file.
+TEST(RunDriver, LocationNumberZeroIsTheStoredLocation) {
+  ProjectState one = SampleProject(0);
+  RecordingPrompts prompts;
+  ASSERT_EQ(RunCalculation(one, false, prompts), RunOutcome::Completed);
+  ProjectState zero = SampleProject(0);
+  zero.LocationIndex = 0;
+  zero.WeatherFileName = "NO SUCH.WEA";  // the file is not read
+  ASSERT_EQ(RunCalculation(zero, false, prompts), RunOutcome::Completed) << zero.ErrorMessage;
+  EXPECT_TRUE(zero.ResultsValid);
+  EXPECT_EQ(Records(zero), Records(one));
+  EXPECT_EQ(zero.LocationIndex, 0);
+}
+
+// A unit switch made while a kind without degree-days (pool, ICS) is current
+// converts the degree-days all the same: a later kind that heats a building
+// computes with them as if the switch had been made under it.
+TEST(RunDriver, DegreeDaysFollowAUnitSwitchMadeUnderAnyKind) {
+  for (const int under : {6, 8}) {
+    for (const int units : {0, 1}) {
+      ProjectState viaPool = SampleProject(units);
+      SwitchSystemKind(viaPool, under);
+      SwitchUnitSystem(viaPool, 1 - units);
+      SwitchSystemKind(viaPool, 2);
+      ProjectState direct = SampleProject(units);
+      SwitchUnitSystem(direct, 1 - units);
+      EXPECT_EQ(viaPool.Location, direct.Location) << under << " " << units;
+      RecordingPrompts prompts;
+      PrepareCurrentSheets(viaPool);
+      PrepareCurrentSheets(direct);
+      ASSERT_EQ(RunCalculation(viaPool, false, prompts), RunOutcome::Completed);
+      ASSERT_EQ(RunCalculation(direct, false, prompts), RunOutcome::Completed);
+      EXPECT_EQ(Records(viaPool), Records(direct)) << under << " " << units;
+      EXPECT_GT(Records(direct)[1][2], 0);  // January heats the building
+    }
   }
 }
 

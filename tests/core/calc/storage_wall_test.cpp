@@ -10,7 +10,7 @@
 #include "core/calc/radiation.h"
 #include "core/calc/run_driver.h"
 #include "core/model/solar_constants.h"
-#include "core/weather/current_location.h"
+#include "core/model/current_location.h"
 #include "core/weather/weather_file.h"
 #include "results_checks.h"
 

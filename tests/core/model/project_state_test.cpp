@@ -49,7 +49,7 @@ TEST(ProjectState, KindsKeepTheirOwnSets) {
 
 TEST(ProjectState, OwnerCodes) {
   EXPECT_EQ(OwnerCode(1, 2, 8), 1208);
-  const OwnerAddress a = DecodeOwnerCode(2513);
+  const ParameterAddress a = DecodeOwnerCode(2513);
   EXPECT_EQ(a.sheet, 2);
   EXPECT_EQ(a.kind, 5);
   EXPECT_EQ(a.row, 13);

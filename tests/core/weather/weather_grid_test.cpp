@@ -4,7 +4,7 @@
 
 #include "support/weather_fixtures.h"
 #include "core/model/units.h"
-#include "core/weather/current_location.h"
+#include "core/model/current_location.h"
 #include "core/weather/weather_file.h"
 
 namespace solmon {

@@ -1,5 +1,7 @@
-// The current location: loading it, its derived tables (sky temperatures,
-// degree-days, mean and spread of the ambient temperature) and unit switches.
+// The current location's derived tables (sky temperatures, degree-days,
+// mean and spread of the ambient temperature) and unit switches.
+
+#include "core/model/current_location.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -7,8 +9,6 @@
 #include "core/model/numbers.h"
 #include "core/model/solar_constants.h"
 #include "core/model/units.h"
-#include "core/weather/current_location.h"
-#include "core/weather/weather_file.h"
 
 namespace solmon {
 
@@ -191,28 +191,6 @@ void RefreshSkyTemperatures(CurrentLocation& loc, int unitSystem) {
     return;  // values no sky temperature can come from: the old ones stay
   }
   loc.TSky = work.TSky;
-}
-
-void SetCurrentLocation(ProjectState& s, const LocationRecord& englishRecord) {
-  try {
-    s.Location = MakeCurrentLocation(englishRecord, s.UnitSystem);
-  } catch (const Real6Overflow&) {
-    throw WeatherFileError("location \"" + englishRecord.Name() +
-                           "\" holds a value out of range; it was not loaded");
-  }
-}
-
-void LoadLocationFrom(ProjectState& s, const std::string& path, int n) {
-  const LocationRecord record = ReadLocation(path, n);
-  try {
-    SetCurrentLocation(s, record);
-  } catch (const WeatherFileError& e) {
-    throw WeatherFileError("weather file \"" + path + "\", " + e.what());
-  }
-}
-
-void LoadLocation(ProjectState& s, int n) {
-  LoadLocationFrom(s, WeatherFilePath(s), n);
 }
 
 }  // namespace solmon
