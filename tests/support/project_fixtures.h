@@ -130,12 +130,11 @@ inline void SetIcsTestConditionsEnglish(ProjectState& s) {
 inline ProjectState RecognisableProject() {
   ProjectState s;
   s.UnitSystem = 1;
-  s.ActiveSheetNo = 2;
   s.SheetKind = {0, 2, 3, 1};
-  s.SheetVisible = {0, 1, 0, 1};
-  s.SheetRects[1] = {25, 50, 445, 366};
-  s.SheetRects[2] = {50, 25, 470, 341};
-  s.SheetRects[3] = {-4, 7, 0, 200};
+  s.Layout.ActiveSheet = 2;
+  s.Layout.Sheets[1] = {1, {25, 50, 445, 366}};
+  s.Layout.Sheets[2] = {0, {50, 25, 470, 341}};
+  s.Layout.Sheets[3] = {1, {-4, 7, 0, 200}};
   s.LocationIndex = 3;
   s.WeatherFileName = "SAMPLE.WEA";
   s.Location.Record.Lead = {0x12, 0x34};

@@ -21,7 +21,7 @@ class CalculateTest : public UiTest {
     UiTest::SetUp();
     seed = solmon::testing::SampleProject(0);
     seed.SheetKind[3] = 1;
-    for (int w = 1; w <= 3; ++w) seed.SheetRects[w] = {short(20 * w), short(20 * w), 560, 400};
+    for (int w = 1; w <= 3; ++w) seed.Layout.Sheets[w].Rect = {short(20 * w), short(20 * w), 560, 400};
   }
   void Start() {
     WriteProject(seed, (programDir + kDefaultsFile).toStdString());
@@ -55,9 +55,9 @@ TEST_F(CalculateTest, ShowsTheThermalAndEconomicReports) {
 }
 
 TEST_F(CalculateTest, TheReportsOpenBesideTheSheetsWhenThereIsRoom) {
-  seed.SheetRects[1] = {0, 0, 550, 430};  // the shipped layout
-  seed.SheetRects[2] = {560, 0, 1110, 335};
-  seed.SheetRects[3] = {560, 335, 1110, 745};
+  seed.Layout.Sheets[1].Rect = {0, 0, 550, 430};  // the shipped layout
+  seed.Layout.Sheets[2].Rect = {560, 0, 1110, 335};
+  seed.Layout.Sheets[3].Rect = {560, 335, 1110, 745};
   Start();
   app->resize(1900, 1000);
   QApplication::processEvents();

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QTest>
 
+#include "ui/app/screen_scale.h"
 #include "ui_fixture.h"
 
 namespace solmon::ui {
@@ -162,6 +163,27 @@ TEST_F(MainWindowTest, OpenAndSaveRoundTripAProject) {
   EXPECT_EQ(prompts.kinds.back(), 0);
   EXPECT_EQ(app->FileName, Path("house.SMN"));
   EXPECT_EQ(Field(1, 3)->text(), "321");
+}
+
+TEST_F(MainWindowTest, SaveTakesTheSheetsWhereTheyStandAndOpenPlacesThem) {
+  StartApp();
+  Sheet(1).move(Px(130), Px(40));
+  prompts.files = {Path("moved.SMN")};
+  app->SaveAsClick();
+  ProjectState saved;
+  ReadProject(saved, Path("moved.SMN").toStdString());
+  EXPECT_EQ(saved.Layout.Sheets[1].Rect.Left, 130);
+  EXPECT_EQ(saved.Layout.Sheets[1].Rect.Top, 40);
+  EXPECT_EQ(saved.Layout.Sheets[1].Visible, 1);
+  EXPECT_EQ(saved.Layout.ActiveSheet, 1);
+  // The economics sheet has no kind: it stands at its default place when it comes.
+  EXPECT_EQ(saved.Layout.Sheets[3], (SheetPlacement{0, DefaultSheetRect(3, 0)}));
+  prompts.files = {Path("moved.SMN")};
+  app->OpenClick();
+  EXPECT_EQ(Sheet(1).pos(), QPoint(Px(130), Px(40)));
+  app->EconomicsOn();
+  EXPECT_EQ(Sheet(3).pos(), QPoint(0, 0));
+  EXPECT_GT(state.Layout.Sheets[3].Rect.Bottom, 300);  // the scroll-bar thumb is part of it
 }
 
 TEST_F(MainWindowTest, SystemKindsCreateAndDestroyTheCollectorSheet) {

@@ -57,7 +57,7 @@ class WeatherDialogsTest : public UiTest {
     ProjectState seed;
     solmon::testing::FillSampleProject(seed);
     seed.SheetKind = {0, 2, 1, 0};
-    for (int w = 1; w <= 3; ++w) seed.SheetRects[w] = {short(20 * w), short(20 * w), 560, 400};
+    for (int w = 1; w <= 3; ++w) seed.Layout.Sheets[w].Rect = {short(20 * w), short(20 * w), 560, 400};
     seed.WeatherFileName = "CO.WEA";
     seed.LocationIndex = 1;
     SetCurrentLocation(seed, Colorado()[0]);

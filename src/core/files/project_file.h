@@ -39,8 +39,9 @@ struct ProjectFileVersion {
 
 // Reads the project into a fresh state and replaces the open project only when
 // the whole file was read; on any failure `s` is left exactly as it was.
-// `Modified` keeps its value, `ResultsValid` is cleared. Existing sheet
-// windows are shown or hidden as the file says. Throws ProjectFileError.
+// `Modified` keeps its value, `ResultsValid` is cleared. The window layout
+// is the file's, for the desktop program to place its sheets by; the same
+// file reads the same everywhere. Throws ProjectFileError.
 ProjectFileVersion ReadProject(ProjectState& s, const std::string& path,
                                const ProjectReadOptions& options = {});
 // The same from a stream; `name` is the file name used in messages.

@@ -117,7 +117,7 @@ void ReadProjectSection(const IniReader& ini, const Section& sec, ProjectState& 
   p.SheetKind[1] = static_cast<std::int16_t>(ini.Integer(*k["system"], 1, 9));
   p.SheetKind[2] = static_cast<std::int16_t>(ini.Integer(*k["collector"], 0, 5));
   p.SheetKind[3] = static_cast<std::int16_t>(ini.Integer(*k["economics"], 0, 1));
-  p.ActiveSheetNo = static_cast<std::int16_t>(ini.Integer(*k["active_sheet"], 1, 3));
+  p.Layout.ActiveSheet = static_cast<std::int16_t>(ini.Integer(*k["active_sheet"], 1, 3));
   p.LocationIndex = static_cast<std::int16_t>(ini.Integer(*k["location"], 1, 32767));
   p.WeatherFileName = k["weather_file"]->value;
   const std::string problem = WeatherFileNameProblem(p.WeatherFileName);
@@ -133,9 +133,9 @@ void ReadWindows(const IniReader& ini, const Section& sec, ProjectState& p) {
     for (double x : v)
       if (x != static_cast<short>(x)) ini.Fail(e.line, "window values are whole numbers");
     if (v[0] != 0 && v[0] != 1) ini.Fail(e.line, "the visible flag is 0 or 1");
-    p.SheetVisible[s] = static_cast<std::uint8_t>(v[0]);
-    p.SheetRects[s] = {static_cast<short>(v[1]), static_cast<short>(v[2]),
-                       static_cast<short>(v[3]), static_cast<short>(v[4])};
+    p.Layout.Sheets[s] = {static_cast<std::uint8_t>(v[0]),
+                          {static_cast<short>(v[1]), static_cast<short>(v[2]),
+                           static_cast<short>(v[3]), static_cast<short>(v[4])}};
   }
 }
 

@@ -108,8 +108,9 @@ ProjectFileVersion ReadVersion(FieldSource& src) {
 
 void ReadLayout(FieldSource& src, ProjectState& p) {
   p.UnitSystem = static_cast<std::uint8_t>(src.Within<std::uint8_t>("unit system", 0, 1));
-  p.ActiveSheetNo = src.Int<std::int16_t>("active sheet");
-  if (p.ActiveSheetNo < 1 || p.ActiveSheetNo > kSheets) p.ActiveSheetNo = 1;
+  std::int16_t& active = p.Layout.ActiveSheet;
+  active = src.Int<std::int16_t>("active sheet");
+  if (active < 1 || active > kSheets) active = 1;
   static constexpr int kMaxKind[kSheets + 1] = {0, 9, 5, 1};
   static constexpr int kMinKind[kSheets + 1] = {0, 1, 0, 0};
   for (int s = 1; s <= kSheets; ++s) {
@@ -119,15 +120,12 @@ void ReadLayout(FieldSource& src, ProjectState& p) {
     const auto r = src.Bytes<8>(sheet + " window rectangle");
     SheetRect rect{GetLE<std::int16_t>(r.data()), GetLE<std::int16_t>(r.data() + 2),
                    GetLE<std::int16_t>(r.data() + 4), GetLE<std::int16_t>(r.data() + 6)};
-    if (p.SheetKind[s] < 1) {  // no such sheet: hidden, at its default place
-      const auto at = static_cast<short>((3 - s) * 25);
-      const int thumb = p.Windows()->VerticalScrollThumbHeight();
-      rect = {at, at, static_cast<short>(at + 420), static_cast<short>(at + 300 + thumb)};
-      p.SheetVisible[s] = 0;
-    } else {
-      p.SheetVisible[s] = visible;
-    }
-    p.SheetRects[s] = rect;
+    // No such sheet: hidden, at its default place (the desktop program adds
+    // its scroll-bar thumb to the height).
+    if (p.SheetKind[s] < 1)
+      p.Layout.Sheets[s] = {0, DefaultSheetRect(s, 0)};
+    else
+      p.Layout.Sheets[s] = {visible, rect};
     src.Bytes<2>(sheet + " reserved bytes");
   }
 }
@@ -282,13 +280,6 @@ void SetLocationName(ProjectState& p) {
                                        : p.Location.Record.Name();
 }
 
-void ShowSheetWindows(ProjectState& s) {
-  WindowHooks* w = s.Windows();
-  for (int sheet = 1; sheet <= kSheets; ++sheet)
-    if (w->SheetWindowExists(sheet))
-      w->SetSheetWindowVisible(sheet, s.SheetKind[sheet] >= 1 && s.SheetVisible[sheet] != 0);
-}
-
 std::uint64_t StreamSize(std::istream& in) {
   in.seekg(0, std::ios::end);
   const std::streamoff size = in.tellg();
@@ -300,10 +291,8 @@ std::uint64_t StreamSize(std::istream& in) {
 
 void TakeProjectFields(ProjectState& to, ProjectState& from) {
   to.UnitSystem = from.UnitSystem;
-  to.ActiveSheetNo = from.ActiveSheetNo;
   to.SheetKind = from.SheetKind;
-  to.SheetVisible = from.SheetVisible;
-  to.SheetRects = from.SheetRects;
+  to.Layout = from.Layout;
   to.LocationIndex = from.LocationIndex;
   to.WeatherFileName = std::move(from.WeatherFileName);
   to.Location = from.Location;
@@ -328,7 +317,6 @@ ProjectFileVersion ReadProject(ProjectState& s, std::istream& in, const std::str
                                const ProjectReadOptions& options) {
   FieldSource src(in, name, StreamSize(in));
   ProjectState fresh;
-  fresh.SetWindows(s.Windows());
   const ProjectFileVersion version = ReadVersion(src);
   ReadLayout(src, fresh);
   ReadLocationFields(src, fresh);
@@ -341,7 +329,6 @@ ProjectFileVersion ReadProject(ProjectState& s, std::istream& in, const std::str
 
   TakeProjectFields(s, fresh);
   s.ResultsValid = false;
-  ShowSheetWindows(s);
   return version;
 }
 

@@ -42,30 +42,13 @@ class ImageBuilder {
   }
 };
 
-// The active input sheet; without windows, the one the file was read with.
-std::int16_t ActiveSheet(const ProjectState& s) {
-  const WindowHooks* w = s.Windows();
-  bool anyWindow = false;
-  for (int sheet = 1; sheet <= kSheets; ++sheet) anyWindow |= w->SheetWindowExists(sheet);
-  const int active = anyWindow ? w->ActiveSheetWindow() : s.ActiveSheetNo;
-  return static_cast<std::int16_t>(active >= 1 && active <= kSheets ? active : 1);
-}
-
 void PutSheets(ImageBuilder& out, const ProjectState& s) {
-  const WindowHooks* w = s.Windows();
   for (int sheet = 1; sheet <= kSheets; ++sheet) {
     out.Int<std::int16_t>(s.SheetKind[sheet]);
-    std::uint8_t visible = 0;
-    SheetRect rect{};
-    if (s.SheetKind[sheet] >= 1 && w->SheetWindowExists(sheet)) {
-      visible = w->SheetWindowVisible(sheet) ? 1 : 0;
-      rect = w->SheetWindowRect(sheet);
-    } else if (s.SheetKind[sheet] >= 1) {  // no window: keep the layout the file was read with
-      visible = s.SheetVisible[sheet];
-      rect = s.SheetRects[sheet];
-    }
-    out.Int(visible);
-    for (short v : {rect.Left, rect.Top, rect.Right, rect.Bottom}) out.Int<std::int16_t>(v);
+    // A sheet without a kind is written hidden, without a rectangle.
+    const SheetPlacement p = s.SheetKind[sheet] >= 1 ? s.Layout.Sheets[sheet] : SheetPlacement{};
+    out.Int(p.Visible);
+    for (short v : {p.Rect.Left, p.Rect.Top, p.Rect.Right, p.Rect.Bottom}) out.Int<std::int16_t>(v);
     out.Zeros(2);
   }
 }
@@ -135,7 +118,8 @@ std::vector<std::uint8_t> ProjectImage(const ProjectState& s) {
   std::memcpy(version.data(), kProjectVersionText, std::strlen(kProjectVersionText));
   out.Append(version.data(), version.size());
   out.Int(s.UnitSystem);
-  out.Int(ActiveSheet(s));
+  const std::int16_t active = s.Layout.ActiveSheet;
+  out.Int<std::int16_t>(active >= 1 && active <= kSheets ? active : 1);
   PutSheets(out, s);
   PutLocation(out, s);
   out.Append(s.ParamBlock.data(), s.ParamBlock.size());

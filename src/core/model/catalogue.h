@@ -8,6 +8,7 @@
 
 namespace solmon {
 
+constexpr int kSheets = 3;
 constexpr int kSystemSheet = 1;
 constexpr int kCollectorSheet = 2;
 constexpr int kEconomicsSheet = 3;

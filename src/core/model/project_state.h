@@ -8,16 +8,16 @@
 #include <optional>
 #include <string>
 
-#include "core/model/current_location.h"
-#include "core/model/results.h"
 #include "core/base/real6.h"
+#include "core/model/current_location.h"
+#include "core/model/plot_store.h"
+#include "core/model/results.h"
 #include "core/model/weather_file_name.h"
 #include "core/model/window_hooks.h"
-#include "core/model/plot_store.h"
+#include "core/model/window_layout.h"
 
 namespace solmon {
 
-constexpr int kSheets = 3;
 constexpr int kKindsPerSheet = 9;
 constexpr int kValuesPerSet = 31;  // row 0 is the units marker
 constexpr std::size_t kParamBlockSize = kSheets * kKindsPerSheet * kValuesPerSet * 6;  // 5022
@@ -64,11 +64,7 @@ class ProjectState {
 
   // Window layout.
   std::array<std::array<std::int16_t, kKindsPerSheet + 1>, 6> RowCount{};  // [window 1..5][kind 1..9]
-  std::array<SheetRect, kSheets + 1> SheetRects{};
-  // Visible flag of each sheet as read from the project file; written back
-  // where no sheet window exists (the CLI), so a re-save keeps the layout.
-  std::array<std::uint8_t, kSheets + 1> SheetVisible{};
-  std::int16_t ActiveSheetNo = 1;
+  WindowLayout Layout;
 
   // The plots of the project.
   PlotStore Plots;

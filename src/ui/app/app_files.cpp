@@ -49,6 +49,7 @@ bool TSOLMONApp::SetupWindows(const QString& fileName, const std::string& whenUn
     return false;
   }
   FileName = path;
+  ApplyDefaultPlaces();
   // The reports showed the project that is gone.
   HideReportWindows();
   for (int w = 1; w <= 3; ++w) {
@@ -111,6 +112,7 @@ bool TSOLMONApp::ConfirmDefaultSave() {
 }
 
 bool TSOLMONApp::WriteProjectTo(const QString& path) {
+  CaptureLayout();
   try {
     WriteProject(s_, path.toStdString());
     return true;

@@ -336,34 +336,27 @@ void TSOLMONApp::HideReportWindows() {
     if (ChildWindows[w]) ChildWindows[w]->Hide();
 }
 
-bool TSOLMONApp::SheetWindowExists(int sheet) const { return Sheet(sheet) != nullptr; }
-
-bool TSOLMONApp::SheetWindowVisible(int sheet) const {
-  const TInputForm* f = Sheet(sheet);
-  return f && f->IsVisible;
-}
-
-SheetRect TSOLMONApp::SheetWindowRect(int sheet) const {
-  const TInputForm* f = Sheet(sheet);
-  if (!f) return {};
-  const QRect g = f->geometry();
+void TSOLMONApp::CaptureLayout() {
   const double k = ScreenScale();
   auto design = [k](int v) { return static_cast<short>(std::lround(v / k)); };
-  return {design(g.left()), design(g.top()), design(g.right() + 1), design(g.bottom() + 1)};
+  for (int sheet = 1; sheet <= kSheets; ++sheet) {
+    const TInputForm* f = Sheet(sheet);
+    if (!f) continue;
+    const QRect g = f->geometry();
+    s_.Layout.Sheets[sheet] = {static_cast<std::uint8_t>(f->IsVisible ? 1 : 0),
+                               {design(g.left()), design(g.top()), design(g.right() + 1),
+                                design(g.bottom() + 1)}};
+  }
+  const TGForm* active = ActiveChildForm();
+  const int tag = active ? active->Tag() : 0;
+  s_.Layout.ActiveSheet = static_cast<std::int16_t>(tag >= 1 && tag <= kSheets ? tag : 1);
 }
 
-void TSOLMONApp::SetSheetWindowVisible(int sheet, bool visible) {
-  if (TInputForm* f = Sheet(sheet)) visible ? f->Show() : f->Hide();
-}
-
-int TSOLMONApp::VerticalScrollThumbHeight() const {
-  return static_cast<int>(std::lround(style()->pixelMetric(QStyle::PM_ScrollBarExtent) /
-                                      ScreenScale()));
-}
-
-int TSOLMONApp::ActiveSheetWindow() const {
-  const TGForm* f = ActiveChildForm();
-  return f && f->Tag() >= 1 && f->Tag() <= 3 ? f->Tag() : 0;
+void TSOLMONApp::ApplyDefaultPlaces() {
+  const int thumb = static_cast<int>(
+      std::lround(style()->pixelMetric(QStyle::PM_ScrollBarExtent) / ScreenScale()));
+  for (int sheet = 1; sheet <= kSheets; ++sheet)
+    if (s_.SheetKind[sheet] < 1) s_.Layout.Sheets[sheet].Rect = DefaultSheetRect(sheet, thumb);
 }
 
 }  // namespace solmon::ui

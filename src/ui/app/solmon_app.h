@@ -160,13 +160,12 @@ class TSOLMONApp : public QMainWindow, public WindowHooks {
 
   // WindowHooks.
   void HideReportWindows() override;
-  void ClearActiveEdit() override { ActiveEdit = nullptr; }
-  bool SheetWindowExists(int sheet) const override;
-  bool SheetWindowVisible(int sheet) const override;
-  SheetRect SheetWindowRect(int sheet) const override;
-  void SetSheetWindowVisible(int sheet, bool visible) override;
-  int ActiveSheetWindow() const override;
-  int VerticalScrollThumbHeight() const override;
+
+  // The layout of the sheets as they stand, into the project before a save.
+  void CaptureLayout();
+  // A sheet without a kind stands at its default place, the height of this
+  // system's scroll-bar thumb included (after an open).
+  void ApplyDefaultPlaces();
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -210,7 +210,7 @@ void TInputForm::BuildRow(QWidget* area, int i) {
 
 void TInputForm::PlaceWindow() {
   const ProjectState& s = App()->State();
-  const SheetRect& rect = s.SheetRects[W()];
+  const SheetRect& rect = s.Layout.Sheets[W()].Rect;
   const QScreen* screen = QGuiApplication::primaryScreen();
   const int screenHeight =
       screen ? static_cast<int>(screen->availableGeometry().height() / ScreenScale()) : 768;

@@ -52,60 +52,35 @@ TEST(ProjectFile, ReadingAndWritingAgainGivesTheSameBytes) {
   EXPECT_EQ(ProjectImage(t), image);
 }
 
-TEST(ProjectFile, WithoutWindowsTheLayoutIsKept) {
+TEST(ProjectFile, TheLayoutIsReadAndWrittenAsItStands) {
   ProjectState s;
   ReadImage(s, ProjectImage(RecognisableProject()));
-  EXPECT_EQ(s.ActiveSheetNo, 2);
-  EXPECT_EQ(s.SheetVisible[1], 1);
-  EXPECT_EQ(s.SheetVisible[2], 0);
-  EXPECT_EQ(s.SheetRects[2], (SheetRect{50, 25, 470, 341}));
-}
-
-class FakeSheets : public WindowHooks {
- public:
-  bool SheetWindowExists(int sheet) const override { return sheet <= 2; }
-  bool SheetWindowVisible(int sheet) const override { return sheet == 2; }
-  SheetRect SheetWindowRect(int sheet) const override {
-    return {static_cast<short>(sheet), 2, 3, 4};
-  }
-  void SetSheetWindowVisible(int sheet, bool visible) override { shown[sheet] = visible; }
-  int ActiveSheetWindow() const override { return 0; }  // a report is active
-  int VerticalScrollThumbHeight() const override { return 17; }
-  std::array<int, 4> shown{-1, -1, -1, -1};
-};
-
-TEST(ProjectFile, WindowsGiveTheLayoutWhereTheyExist) {
-  FakeSheets windows;
-  ProjectState s = RecognisableProject();
-  s.SetWindows(&windows);
+  EXPECT_EQ(s.Layout, RecognisableProject().Layout);
+  EXPECT_EQ(s.Layout.ActiveSheet, 2);
+  EXPECT_EQ(s.Layout.Sheets[2], (SheetPlacement{0, {50, 25, 470, 341}}));
+  // What the desktop program puts there before a save is what the file gets.
+  s.Layout.Sheets[1] = {0, {1, 2, 3, 4}};
+  s.Layout.ActiveSheet = 3;
   const Image image = ProjectImage(s);
-  EXPECT_EQ(GetLE<std::int16_t>(image.data() + kActiveSheetAt), 1);
-  EXPECT_EQ(image[kSheetsAt + 2], 0);                            // sheet 1 hidden
-  EXPECT_EQ(GetLE<std::int16_t>(image.data() + kSheetsAt + 3), 1);  // its window's left
-  EXPECT_EQ(image[kSheetsAt + 13 + 2], 1);                       // sheet 2 shown
-  EXPECT_EQ(image[kSheetsAt + 26 + 2], 1);  // sheet 3 has no window: as read
-  EXPECT_EQ(GetLE<std::int16_t>(image.data() + kSheetsAt + 26 + 3), -4);
-
-  ProjectState t;
-  t.SetWindows(&windows);
-  ReadImage(t, image);
-  EXPECT_EQ(windows.shown[1], 0);
-  EXPECT_EQ(windows.shown[2], 1);
-  EXPECT_EQ(windows.shown[3], -1);
+  EXPECT_EQ(GetLE<std::int16_t>(image.data() + kActiveSheetAt), 3);
+  EXPECT_EQ(image[kSheetsAt + 2], 0);  // sheet 1 hidden
+  EXPECT_EQ(GetLE<std::int16_t>(image.data() + kSheetsAt + 3), 1);
+  EXPECT_EQ(GetLE<std::int16_t>(image.data() + kSheetsAt + 9), 4);
+  s.Layout.ActiveSheet = 0;  // no sheet is active
+  EXPECT_EQ(GetLE<std::int16_t>(ProjectImage(s).data() + kActiveSheetAt), 1);
 }
 
 TEST(ProjectFile, AMissingSheetGetsTheDefaultRectangleAndIsWrittenEmpty) {
-  FakeSheets windows;
   ProjectState s = RecognisableProject();
   s.SheetKind[2] = 0;
   s.SheetKind[3] = 0;
   const Image image = ProjectImage(s);
   ProjectState t;
-  t.SetWindows(&windows);
   ReadImage(t, image);
-  EXPECT_EQ(t.SheetRects[2], (SheetRect{25, 25, 445, 342}));
-  EXPECT_EQ(t.SheetRects[3], (SheetRect{0, 0, 420, 317}));
-  EXPECT_EQ(windows.shown[2], 0);
+  // The desktop program adds its scroll-bar thumb to the height.
+  EXPECT_EQ(t.Layout.Sheets[2], (SheetPlacement{0, {25, 25, 445, 325}}));
+  EXPECT_EQ(t.Layout.Sheets[3], (SheetPlacement{0, {0, 0, 420, 300}}));
+  EXPECT_EQ(DefaultSheetRect(3, 17), (SheetRect{0, 0, 420, 317}));
   for (std::size_t at = kSheetsAt + 13 + 2; at < kSheetsAt + 39; ++at)
     EXPECT_EQ(image[at], 0) << at;
 }
@@ -119,7 +94,7 @@ TEST(ProjectFile, ReadingRules) {
   std::memcpy(image.data() + kWeatherNameAt + 1, name, 11);
   ProjectState s;
   ReadImage(s, image);
-  EXPECT_EQ(s.ActiveSheetNo, 1);
+  EXPECT_EQ(s.Layout.ActiveSheet, 1);
   EXPECT_EQ(s.WeatherFileName, "SAMPLE.WEA");
   EXPECT_FALSE(s.ResultsValid);
 

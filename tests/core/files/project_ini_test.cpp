@@ -39,7 +39,7 @@ TEST(DefaultsSource, FillsEveryParameterSet) {
   EXPECT_EQ(s.SheetKind, (std::array<std::int16_t, 4>{0, 2, 1, 1}));
   EXPECT_EQ(s.WeatherFileName, "US.WEA");
   EXPECT_EQ(s.LocationIndex, 1);
-  EXPECT_EQ(s.SheetRects[2], (SheetRect{560, 0, 1118, 330}));
+  EXPECT_EQ(s.Layout.Sheets[2], (SheetPlacement{1, {560, 0, 1118, 330}}));
   // Every row of every set holds something; choices a valid item.
   for (int sheet = 1; sheet <= 3; ++sheet)
     for (int kind = 1; kind <= SheetKindCount(sheet); ++kind)
