@@ -19,7 +19,7 @@ echo "$out" | grep -q 'version text at byte 0' || fail "junk message: $out"
 defaults="$build/bin/Defaults.SMN"
 [ -f "$defaults" ] || fail "the build made no Defaults.SMN"
 info="$("$cli" project info "$defaults")" || fail "info of Defaults.SMN"
-echo "$info" | grep -q '^Version: 5.80 (580)$' || fail "version line: $info"
+echo "$info" | grep -q '^Version: 6.50 (650)$' || fail "version line: $info"
 "$cli" project save "$defaults" "$tmp/copy.SMN" >/dev/null || fail "save of Defaults.SMN"
 cmp -s "$defaults" "$tmp/copy.SMN" || fail "re-saved defaults differ"
 # A save into a missing folder fails and says why.

@@ -22,7 +22,7 @@ inline ProjectFileVersion ReadImage(ProjectState& s, const std::vector<std::uint
   return ReadProject(s, in, name, options);
 }
 
-// Byte offsets of the fixed part of a 5.80 file.
+// Byte offsets of the fixed part of a project file of 5.80 or later.
 constexpr std::size_t kUnitAt = 16, kActiveSheetAt = 17, kSheetsAt = 19;
 constexpr std::size_t kLocationNumberAt = kSheetsAt + 3 * 13;          // 58
 constexpr std::size_t kWeatherNameAt = kLocationNumberAt + 2;          // 60
@@ -119,8 +119,8 @@ inline void AddSamplePlots(PlotStore& plots) {
   b.Texts = {SampleText("A note", 3)};
 }
 
-// The ICS test conditions a reader puts into files before 6.50 (all files
-// this program writes say 5.80), in English units.
+// The ICS test conditions a reader puts into files before 6.50, in English
+// units.
 inline void SetIcsTestConditionsEnglish(ProjectState& s) {
   const double v[] = {58, 58, 64.3, 41045, 1500};
   for (int i = 0; i < 5; ++i) s.SetParamValue(1, 8, 21 + i, v[i]);

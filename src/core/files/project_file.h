@@ -14,8 +14,11 @@
 
 namespace solmon {
 
-constexpr int kProjectVersion = 580;                // the version this program writes
-constexpr const char* kProjectVersionText = "5.80";
+// The version this program writes. Files it writes hold the test conditions
+// of the integral collector-storage system as the user set them, so they say
+// 6.50: a reader resets those rows only in files older than that.
+constexpr int kProjectVersion = 650;
+constexpr const char* kProjectVersionText = "6.50";
 constexpr int kNineKindsVersion = 580;              // older files hold eight kinds per sheet
 constexpr int kIcsTestConditionsVersion = 650;      // older files lack the ICS test rows
 constexpr std::size_t kOldParamBlockSize = 3 * 8 * kValuesPerSet * 6;  // 4464

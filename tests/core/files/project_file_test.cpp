@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "core/model/catalogue.h"
@@ -32,14 +33,14 @@ void Put(Image& image, std::size_t at, T v) {
 TEST(ProjectFile, StartsWithTheVersionText) {
   const Image image = ProjectImage(RecognisableProject());
   const Image head(image.begin(), image.begin() + 17);
-  EXPECT_EQ(head, (Image{0x35, 0x2E, 0x38, 0x30, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}));
+  EXPECT_EQ(head, (Image{0x36, 0x2E, 0x35, 0x30, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}));
 }
 
 TEST(ProjectFile, ReadingAndWritingAgainGivesTheSameBytes) {
   const Image image = ProjectImage(RecognisableProject());
   ProjectState s;
   const ProjectFileVersion v = ReadImage(s, image);
-  EXPECT_EQ(v.number, 580);
+  EXPECT_EQ(v.number, 650);
   EXPECT_EQ(ProjectImage(s), image);
   EXPECT_EQ(s.Plots, RecognisableProject().Plots);
   EXPECT_EQ(s.LocationName, "DENVER, COLORADO");
@@ -189,11 +190,40 @@ TEST(ProjectFile, AVersion570FileGetsKind9FromKind2) {
   TempDir dir;
   WriteProject(s, dir.File("new.SMN"));
   const Image saved = FileBytes(dir.File("new.SMN"));
-  EXPECT_EQ(std::string(saved.begin(), saved.begin() + 5), std::string("5.80\0", 5));
+  EXPECT_EQ(std::string(saved.begin(), saved.begin() + 5), std::string("6.50\0", 5));
   EXPECT_EQ(saved.size(), ProjectImage(p).size());
   ProjectState again;
   ReadImage(again, saved);
   EXPECT_EQ(ProjectImage(again), saved);
+}
+
+// A project the earlier program saved (as "5.80") and this one saves again
+// differs in the version text only.
+TEST(ProjectFile, AFileOfTheEarlierProgramSavedAgainDiffersInTheVersionOnly) {
+  const Image before = FileBytes(SOLMON_TEST_DATA "/defaults_written_as_5.80.SMN");
+  ASSERT_GT(before.size(), kMonthlyCountAt);
+  ProjectState s;
+  EXPECT_EQ(ReadImage(s, before).number, 580);
+  const Image after = ProjectImage(s);
+  ASSERT_EQ(after.size(), before.size());
+  EXPECT_EQ(std::string(after.begin(), after.begin() + 16), std::string("6.50\0\0\0\0\0\0\0\0\0\0\0\0", 16));
+  EXPECT_TRUE(std::equal(after.begin() + 16, after.end(), before.begin() + 16));
+}
+
+// The ICS test rows a user changed survive a save and an open; only files
+// older than 6.50 (which lacked valid test conditions) get the fixed ones.
+TEST(ProjectFile, TheIcsTestConditionsAsSavedComeBack) {
+  TempDir dir;
+  ProjectState p = RecognisableProject();
+  p.SetParamValue(1, 8, 23, 180);  // water draw during the test, gallons
+  WriteProject(p, dir.File("ics.SMN"));
+  ProjectState s;
+  ReadProject(s, dir.File("ics.SMN"));
+  EXPECT_EQ(s.ParamValue(1, 8, 23), 180);
+  Image image = ProjectImage(p);
+  SetVersion(image, "5.80");  // as the earlier program wrote its files
+  ReadImage(s, image);
+  EXPECT_NEAR(s.ParamValue(1, 8, 23), 64.3, 1e-9);
 }
 
 TEST(ProjectFile, EnglishIcsTestConditionsBefore650) {

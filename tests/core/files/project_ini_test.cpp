@@ -55,8 +55,8 @@ TEST(DefaultsSource, FillsEveryParameterSet) {
   EXPECT_EQ(s.ParamValue(1, 2, 4), 2);  // Fuel: Gas
   EXPECT_EQ(s.ParamValue(2, 1, 8), 1);  // one glass cover (list 117 stores the number itself)
   EXPECT_EQ(s.ParamValue(3, 1, 28), -1008);
-  // The ICS test conditions exactly as a reader of a 5.80 file sets them, so
-  // that the shipped file reads back unchanged.
+  // The ICS test conditions exactly as a reader of an older file sets them,
+  // so that the shipped file reads back unchanged in either.
   const double ics[] = {130.0 / 9, 130.0 / 9, 243.4, 43305, 16920};
   for (int i = 0; i < 5; ++i) EXPECT_EQ(s.ParamReal6(1, 8, 21 + i), DoubleToReal6(ics[i]));
   EXPECT_NEAR(Real6ToDouble(s.ExtraTables[3][2]), 32, 1e-9);
