@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "support/calc_fixture.h"
@@ -32,15 +33,18 @@ void BM_SingleLocationRun(benchmark::State& state) {
 }
 BENCHMARK(BM_SingleLocationRun)->Arg(1)->Arg(2)->Arg(9)->Arg(3)->Arg(4)->Arg(5)->Arg(6)->Arg(7)->Arg(8)->ArgName("kind");
 
-void BM_ThousandLocations(benchmark::State& state) {
+// A run over `state.range(0)` synthetic locations from 60 S to 60 N, slope =
+// latitude + 10, reading the weather file included.
+void BM_AllLocations(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
   std::vector<LocationRecord> records;
-  for (int i = 0; i < 1000; ++i)
-    records.push_back(SampleLocationEnglish("STATION " + std::to_string(i), -60 + 0.12 * i));
+  for (int i = 0; i < n; ++i)
+    records.push_back(SampleLocationEnglish("STATION " + std::to_string(i), -60 + 120.0 * i / n));
   const std::string path = WriteTestWeatherFile("BENCH.WEA", records);
   ProjectState s = SampleProject(0);
   s.ProgramDir = path.substr(0, path.size() - 9);
   s.WeatherFileName = "BENCH.WEA";
-  s.LocationIndex = -1000;
+  s.LocationIndex = static_cast<std::int16_t>(-std::min(n, 32767));
   std::ostringstream out;
   MultiLocationOptions options;
   options.FixedSlope = false;
@@ -50,8 +54,8 @@ void BM_ThousandLocations(benchmark::State& state) {
     out.str("");
     RunAllLocations(s, options, out, prompts);
   }
-  state.SetItemsProcessed(state.iterations() * 1000);
+  state.SetItemsProcessed(state.iterations() * n);
 }
-BENCHMARK(BM_ThousandLocations)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AllLocations)->Arg(1000)->Arg(10000)->ArgName("locations")->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "core/base/real6.h"
 
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -15,12 +16,14 @@ Real6 DoubleToReal6(double value) {
   Real6 out;
   if (value == 0.0 || std::isnan(value)) return out;  // NaN has no six-byte form; store zero
   if (std::isinf(value)) throw Real6Overflow();
-  const bool negative = std::signbit(value);
-  int exp2 = 0;
-  // |value| = m * 2^exp2 with m in [0.5, 1): the hidden one sits at 2^(exp2-1).
-  const double m = std::frexp(std::fabs(value), &exp2);
-  // 53-bit integer mantissa; keep 40 significant bits, rounding half up.
-  std::uint64_t mant53 = static_cast<std::uint64_t>(std::ldexp(m, 53));
+  const auto bits = std::bit_cast<std::uint64_t>(value);
+  const bool negative = bits >> 63;
+  const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+  if (biased == 0) return out;  // a subnormal double lies far below 2^-128: zero
+  // |value| = mant53 * 2^(exp2 - 53) with the hidden one at bit 52.
+  const int exp2 = biased - 1022;
+  const std::uint64_t mant53 = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+  // Keep 40 significant bits, rounding half up.
   std::uint64_t mant40 = (mant53 + (std::uint64_t{1} << 12)) >> 13;
   int e = exp2 - 1 + kBias;
   if (mant40 >> 40) {  // rounding carried into a new leading bit

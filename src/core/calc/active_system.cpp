@@ -5,9 +5,10 @@
 
 #include "core/calc/collector.h"
 #include "core/calc/model_steps.h"
-#include "core/calc/monthly_values.h"
-#include "core/calc/radiation.h"
 #include "core/model/numbers.h"
+#include "core/model/rows/hot_water.h"
+#include "core/model/rows/pebble_bed.h"
+#include "core/model/rows/water_storage.h"
 
 namespace solmon {
 
@@ -29,32 +30,42 @@ const Units& UnitsOf(const Calculation& c) { return c.English() ? kEnglishUnits 
 
 // System-sheet rows of the three kinds (0: the kind has none).
 struct ActiveRows {
-  int storage = 2, buildingUA = 0, fuel = 0, efficiency = 0, dhw = 0;
+  int storage = 2, buildingUA = 0, dhw = 0;
+  FuelRows fuel{};
   int usage = 0, setTemp = 0, envTemp = 0, tankUA = 0;
   int lossSwitch = 0, inletUA = 0, outletUA = 0;
   int airExchangerFlow = 0, airExchangerEffectiveness = 0, leakRate = 0, leakLocation = 0;  // kind 1
   int loadExchanger = 0, storeExchanger = 0, tankSideFlow = 0, exchangerEffectiveness = 0;  // kinds 2, 9
 };
 
-constexpr ActiveRows kPebbleBedRows{.buildingUA = 3, .fuel = 4, .efficiency = 5, .dhw = 6, .usage = 7,
-                                    .setTemp = 8, .envTemp = 9, .tankUA = 10, .lossSwitch = 13,
-                                    .inletUA = 14, .outletUA = 15, .airExchangerFlow = 11,
-                                    .airExchangerEffectiveness = 12, .leakRate = 16, .leakLocation = 17};
-constexpr ActiveRows kWaterStorageRows{.buildingUA = 3, .fuel = 4, .efficiency = 5, .dhw = 6, .usage = 7,
-                                       .setTemp = 8, .envTemp = 9, .tankUA = 10, .lossSwitch = 11,
-                                       .inletUA = 12, .outletUA = 13, .loadExchanger = 14,
-                                       .storeExchanger = 15, .tankSideFlow = 16, .exchangerEffectiveness = 17};
-constexpr ActiveRows kHotWaterRows{.fuel = 3, .efficiency = 4, .usage = 5, .setTemp = 6, .envTemp = 7,
-                                   .tankUA = 8, .lossSwitch = 9, .inletUA = 10, .outletUA = 11,
-                                   .storeExchanger = 12, .tankSideFlow = 13, .exchangerEffectiveness = 14};
+namespace pb = rows::pebble_bed;
+namespace ws = rows::water_storage;
+namespace hw = rows::hot_water;
+
+constexpr ActiveRows kPebbleBedRows{
+    .storage = pb::kStorageVolume, .buildingUA = pb::kBuildingUA, .dhw = pb::kHotWater,
+    .fuel = {pb::kFuel, pb::kEfficiency}, .usage = pb::kHotWaterUsage,
+    .setTemp = pb::kSetTemperature, .envTemp = pb::kEnvironmentTemperature, .tankUA = pb::kAuxTankUA,
+    .lossSwitch = pb::kDuctLosses, .inletUA = pb::kInletUA, .outletUA = pb::kOutletUA,
+    .airExchangerFlow = pb::kExchangerFlow, .airExchangerEffectiveness = pb::kExchangerEffectiveness,
+    .leakRate = pb::kLeakRate, .leakLocation = pb::kLeakLocation};
+constexpr ActiveRows kWaterStorageRows{
+    .storage = ws::kStorageVolume, .buildingUA = ws::kBuildingUA, .dhw = ws::kHotWater,
+    .fuel = {ws::kFuel, ws::kEfficiency}, .usage = ws::kHotWaterUsage,
+    .setTemp = ws::kSetTemperature, .envTemp = ws::kEnvironmentTemperature, .tankUA = ws::kAuxTankUA,
+    .lossSwitch = ws::kPipeLoss, .inletUA = ws::kInletUA, .outletUA = ws::kOutletUA,
+    .loadExchanger = ws::kLoadExchangerSize, .storeExchanger = ws::kStoreExchanger,
+    .tankSideFlow = ws::kTankSideFlow, .exchangerEffectiveness = ws::kExchangerEffectiveness};
+constexpr ActiveRows kHotWaterRows{
+    .storage = hw::kStorageVolume, .fuel = {hw::kFuel, hw::kEfficiency}, .usage = hw::kHotWaterUsage,
+    .setTemp = hw::kSetTemperature, .envTemp = hw::kEnvironmentTemperature, .tankUA = hw::kAuxTankUA,
+    .lossSwitch = hw::kPipeLoss, .inletUA = hw::kInletUA, .outletUA = hw::kOutletUA,
+    .storeExchanger = hw::kStoreExchanger, .tankSideFlow = hw::kTankSideFlow,
+    .exchangerEffectiveness = hw::kExchangerEffectiveness};
 
 const ActiveRows& RowsOf(int kind) {
   return kind == 1 ? kPebbleBedRows : kind == 2 ? kWaterStorageRows : kHotWaterRows;
 }
-
-double Loc(const MonthlyReal6& values, int m) { return Real6ToDouble(values[m]); }
-
-bool IsYes(const Calculation& c, int row) { return RoundToInt(c.SystemParam(row)) == 1; }
 
 // X and Y factors of one month before they are scaled by the collector.
 struct Factors {
@@ -74,7 +85,7 @@ bool AirFactors(Calculation& c, const ActiveRows& r, Factors& f) {
   c.CalcMessageCode = 1;
   f.fx = PowerOf(0.28, airFlow) / PowerOf(0.3, f.storageRatio);
   f.fy = 1;
-  if (!IsYes(c, r.lossSwitch)) return true;
+  if (!c.SystemYes(r.lossSwitch)) return true;
   if (!PipeLossCorrection(c, c.SystemParam(r.inletUA), c.SystemParam(r.outletUA))) return false;
   const double leak = c.SystemParam(r.leakRate) / 100;
   if (leak > 0)
@@ -84,20 +95,17 @@ bool AirFactors(Calculation& c, const ActiveRows& r, Factors& f) {
 
 // Kinds 2 and 9: water storage, pipe losses, collector-store exchanger.
 bool LiquidFactors(Calculation& c, const ActiveRows& r, double buildingUA, ActiveLoads& w, Factors& f) {
-  if (IsYes(c, r.lossSwitch) &&
+  if (c.SystemYes(r.lossSwitch) &&
       !PipeLossCorrection(c, c.SystemParam(r.inletUA), c.SystemParam(r.outletUA)))
     return false;
-  if (IsYes(c, r.storeExchanger) &&
+  if (c.SystemYes(r.storeExchanger) &&
       !ExchangerCorrection(c, c.SystemParam(r.tankSideFlow) * UnitsOf(c).cw, r.tankSideFlow,
                            c.SystemParam(r.exchangerEffectiveness), r.exchangerEffectiveness))
     return false;
   const double volume = c.SystemParam(r.storage);
   f.storageRatio = c.English() ? volume / 1.85 : volume / 1.85 / 40.5;
   const double loadRatio = r.loadExchanger ? c.SystemParam(r.loadExchanger) : 1;
-  if (loadRatio < 0) {
-    StopForParameter(c, kSystemSheet, c.SystemKind, r.loadExchanger, "must not be negative");
-    return false;
-  }
+  if (r.loadExchanger && !RequireNotNegative(c, loadRatio, r.loadExchanger)) return false;
   w.Sw = buildingUA >= 0.001 ? 1 : f.storageRatio;
   f.fy = 0.39 + 0.65 * std::exp(-0.139 / (2 * loadRatio));
   f.fx = 1 / PowerOf(0.25, f.storageRatio);
@@ -106,18 +114,14 @@ bool LiquidFactors(Calculation& c, const ActiveRows& r, double buildingUA, Activ
 }
 
 void ActiveMonth(Calculation& c, const ActiveRows& r, ActiveLoads& w, int m) {
-  ApplyMonthlyValues(c.s, m);
-  SetupCollector(c);
-  MonthlyRadiation(c, m);
-  if (c.Stopped()) return;
+  const auto start = StartMonth(c, m, r.fuel, [&] {
+    SetupCollector(c);
+    return true;
+  });
+  if (!start) return;
+  w.fuel = *start;
   const bool air = c.SystemKind == 1;
   const double buildingUA = r.buildingUA ? c.SystemParam(r.buildingUA) : 0;
-  const auto fuel = ReadFuel(c, r.fuel);
-  if (!fuel) return;
-  const auto eta = ReadEfficiency(c, r.efficiency);
-  if (!eta) return;
-  w.fuel = *fuel;
-  w.eta = *eta;
   w.dhwOn = r.dhw ? static_cast<int>(RoundToInt(c.SystemParam(r.dhw))) : 1;
   const double usage = c.SystemParam(r.usage);
   w.setTemp = c.SystemParam(r.setTemp);
@@ -143,7 +147,7 @@ void ActiveMonth(Calculation& c, const ActiveRows& r, ActiveLoads& w, int m) {
   w.Lw = HotWaterLoad(c, m, w.dhwOn, usage, w.setTemp, envTemp, tankUA);
   const double fx = area * k.FRUL * u.dt * f.fx;
   const double fy = f.fy * area * k.FRTA * u.ks;
-  w.Ls = buildingUA > 0 ? Real6ToDouble(c.s.Location.DegDays[m]) * u.dt * buildingUA : 0;
+  w.Ls = buildingUA > 0 ? c.DegDays(m) * u.dt * buildingUA : 0;
   double load = w.Ls + w.Lw;
   if (!(load > 0)) {
     load = 1;  // one joule (Btu) of space load keeps the ratios finite
@@ -151,7 +155,7 @@ void ActiveMonth(Calculation& c, const ActiveRows& r, ActiveLoads& w, int m) {
   }
   const int days = DaysInMonth(m);
   double y = days * c.Radiation.SBar * fy / load;
-  double x = days * (u.tref - Loc(c.s.Location.Record.TAmb, m)) * fx / load;
+  double x = days * (u.tref - c.TAmb(m)) * fx / load;
   if (w.Ls > 0) {
     if (air) {
       w.fs = SolarFractionAir(x, y);
@@ -204,8 +208,7 @@ double HotWaterLoad(const Calculation& c, int m, int dhwOn, double usage, double
                     double tankUA) {
   if (dhwOn != 1) return 0;
   const Units& u = UnitsOf(c);
-  const double mains = Loc(c.s.Location.Record.TMains, m);
-  return DaysInMonth(m) * (u.cv * usage * (setTemp - mains) + u.dt * tankUA * (setTemp - envTemp));
+  return DaysInMonth(m) * (u.cv * usage * (setTemp - c.TMains(m)) + u.dt * tankUA * (setTemp - envTemp));
 }
 
 bool DuctLeakCorrection(Calculation& c, int location, double p) {
@@ -217,8 +220,7 @@ bool DuctLeakCorrection(Calculation& c, int location, double p) {
   }
   if (location != 2 && location != 3) return true;
   if (k.FRUL == 0) {
-    StopForParameter(c, kCollectorSheet, c.CollectorSheetKind(), CollectorRowsOf(c.CollectorKind).frul,
-                     "must be above 0");
+    StopForCollectorRow(c, CollectorRowsOf(c.CollectorKind).frul, "must be above 0");
     return false;
   }
   const double r = cc / k.FRUL;
@@ -238,27 +240,26 @@ bool DuctLeakCorrection(Calculation& c, int location, double p) {
 void StoreActiveMonth(Calculation& c, ActiveLoads& w, int m, double& x, double& y) {
   const Units& u = UnitsOf(c);
   const CollectorRun& k = c.Collector;
-  const LocationRecord& loc = c.s.Location.Record;
   const double area = c.s.Results.CollectorArea;
   const int days = DaysInMonth(m);
   const double load = w.Ls + w.Lw;
   if (w.dhwOn == 1) {
-    const double tc = u.cdhw + 1.18 * w.setTemp + 3.86 * Loc(loc.TMains, m);
+    const double tc = u.cdhw + 1.18 * w.setTemp + 3.86 * c.TMains(m);
     if (load > 0) {
-      x = days * area * k.FRUL * u.dt * (tc - 2.32 * Loc(loc.TAmb, m)) / (PowerOf(0.25, w.Sw) * load);
+      x = days * area * k.FRUL * u.dt * (tc - 2.32 * c.TAmb(m)) / (PowerOf(0.25, w.Sw) * load);
       y = days * area * k.FRTA * c.Radiation.SBar * u.ks / load;
       w.fw = SolarFractionLiquid(x, y);
     } else {
       w.fw = 1;
     }
   }
-  const double solar = Loc(loc.HBar, m) * c.Radiation.RBar * days * area / 1e6;
+  const double solar = IncidentSolar(c, m, area);
   const double heat = w.Ls / u.eu;
   const double dhw = w.Lw / u.eu;
   const double f = w.Ls + w.Lw > 0 ? (w.fw * w.Lw + w.fs * w.Ls) / (w.Ls + w.Lw) : 1;
   const double aux = (1 - f) * load / u.eu;
   if (!StoreMonth(c, m, {solar, heat, dhw, aux, f}, 4)) return;
-  AddFuelCosts(c, w.fuel, w.eta, aux, heat + dhw);
+  AddFuelCosts(c, w.fuel, aux, heat + dhw);
 }
 
 void RunActiveSystem(Calculation& c) {

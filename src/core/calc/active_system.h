@@ -5,6 +5,7 @@
 // and the month's result step also serve the building-storage model.
 
 #include "core/calc/calculation.h"
+#include "core/calc/model_steps.h"
 
 namespace solmon {
 
@@ -17,8 +18,7 @@ struct ActiveLoads {
   double Sw = 1;  // storage factor of the hot-water X
   int dhwOn = 0;  // 1 when the hot-water load is on
   double setTemp = 0;  // water set temperature
-  int fuel = 1;
-  double eta = 1;  // efficiency of fuel usage, fraction
+  MonthFuel fuel;
 };
 
 // The storage check of a system with a building load: bounds inclusive.

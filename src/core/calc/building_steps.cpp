@@ -1,41 +1,31 @@
 #include "core/calc/building_steps.h"
 
 #include "core/calc/collector.h"
-#include "core/base/real6.h"
-#include "core/model/numbers.h"
 #include "core/model/current_location.h"
+#include "core/model/numbers.h"
+#include "core/model/solar_constants.h"
 
 namespace solmon {
-
-namespace {
-
-constexpr double kPi = 3.1415927;  // the half-day arithmetic of the radiation model
-
-}  // namespace
 
 std::optional<double> BalanceDegreeDays(Calculation& c, int month, double tLow, double qInt,
                                         double ua, int tLowRow) {
   const double tb = tLow - qInt * c.ByUnits(1000, 1) / ua / 24;
   try {
-    return Real6ToDouble(DegreeDays(c.s.Location, month, tb, c.s.UnitSystem));
+    return Real6ToDouble(DegreeDays(c.Location(), month, tb, c.s.UnitSystem));
   } catch (const Real6Overflow&) {
-    StopForParameter(c, kSystemSheet, c.SystemKind, tLowRow,
-                     "gives more degree-days than a month can hold");
+    StopForSystemRow(c, tLowRow, "gives more degree-days than a month can hold");
     return std::nullopt;
   }
 }
 
-bool SetupGlazing(Calculation& c, const GlazingRows& rows) {
+bool SetupPassiveGlazing(Calculation& c, const GlazingRows& rows) {
   const double area = c.SystemParam(rows.area);
-  if (!(area > 0)) {
-    StopForParameter(c, kSystemSheet, c.SystemKind, rows.area, "must be above 0");
-    return false;
-  }
+  if (!RequirePositive(c, area, rows.area)) return false;
   CollectorRun& k = c.Collector;
   const long covers = RoundToInt(c.SystemParam(rows.covers));
   k.IAMConstant = 0;
   if (covers < 0 || !FillIAMByGlazings(k, static_cast<int>(covers))) {
-    StopForParameter(c, kSystemSheet, c.SystemKind, rows.covers, "must be 1 to 4");
+    StopForSystemRow(c, rows.covers, "must be 1 to 4");
     return false;
   }
   k.SurfaceSlope = c.SystemParam(rows.slope);

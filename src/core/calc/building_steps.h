@@ -4,17 +4,12 @@
 // the degree-days at the building's balance temperature, the passive glazing
 // as a fixed flat surface, and the day fraction of the window conductances.
 
-#include <array>
 #include <optional>
 
 #include "core/calc/calculation.h"
+#include "core/calc/model_steps.h"
 
 namespace solmon {
-
-// k3 of these models: W-h to kJ (SI), 1 (English).
-inline double PowerFactor(const Calculation& c) {
-  return c.ByUnits(3.6, 1);
-}
 
 // The month's degree-days for the balance temperature Tb = tLow - qInt / ua / 24
 // (qInt in kW-hr/day in SI, Btu/day in English), rounded as a stored value;
@@ -34,7 +29,7 @@ struct GlazingRows {
 // rounded number of covers, the azimuth as entered. Sets CollectorArea.
 // Stops the run for an area that is not above 0 or a number of covers the
 // modifier table does not know.
-bool SetupGlazing(Calculation& c, const GlazingRows& rows);
+bool SetupPassiveGlazing(Calculation& c, const GlazingRows& rows);
 
 // The part of the average day with the sun up: sunset hour angle / pi.
 double DayFraction(const Calculation& c);

@@ -7,54 +7,35 @@
 #include "core/calc/building_steps.h"
 #include "core/calc/collector.h"
 #include "core/calc/model_steps.h"
-#include "core/calc/monthly_values.h"
-#include "core/calc/radiation.h"
 #include "core/model/numbers.h"
+#include "core/model/rows/building_storage.h"
 
 namespace solmon {
 
 namespace {
 
-// System-sheet rows of kind 3.
-constexpr int kBuildingUA = 2, kStorageCapacity = 3, kLowThermostat = 4, kInternalGains = 5,
-              kSwing = 6;
-constexpr int kFuel = 7, kEfficiency = 8, kDuctLosses = 9, kInletUA = 10, kOutletUA = 11;
-constexpr int kLeakRate = 12, kLeakLocation = 13, kHotWater = 14, kUsage = 15, kSetTemp = 16;
-constexpr int kEnvTemp = 17, kTankUA = 18, kExchangerFlow = 19, kExchangerEffectiveness = 20;
-
-double Loc(const MonthlyReal6& values, int m) {
-  return Real6ToDouble(values[m]);
-}
-
-bool IsYes(const Calculation& c, int row) {
-  return RoundToInt(c.SystemParam(row)) == 1;
-}
+using namespace rows::building_storage;
 
 // Duct losses and leaks; a leak of the whole flow or more leaves no collector.
 bool DuctCorrections(Calculation& c) {
-  if (!IsYes(c, kDuctLosses)) return true;
+  if (!c.SystemYes(kDuctLosses)) return true;
   const double leak = c.SystemParam(kLeakRate) / 100;
   if (!(leak >= 0 && leak < 1)) {
-    StopForParameter(c, kSystemSheet, c.SystemKind, kLeakRate, "must be at least 0 and below 100");
+    StopForSystemRow(c, kLeakRate, "must be at least 0 and below 100");
     return false;
   }
   return PipeLossCorrection(c, c.SystemParam(kInletUA), c.SystemParam(kOutletUA)) &&
          DuctLeakCorrection(c, static_cast<int>(RoundToInt(c.SystemParam(kLeakLocation))), leak);
 }
 
-// The critical levels divide by FR(tau alpha): it must be above 0.
-bool RequireCollectorGain(Calculation& c) {
-  if (c.Collector.FRTA > 0) return true;
-  StopForParameter(c, kCollectorSheet, c.CollectorSheetKind(),
-                   CollectorRowsOf(c.CollectorKind).frta, "must be above 0");
-  return false;
-}
-
 void BuildingStorageMonthOf(Calculation& c, ActiveLoads& w, int m) {
-  ApplyMonthlyValues(c.s, m);
-  SetupCollector(c);
-  MonthlyRadiation(c, m);
-  if (c.Stopped() || !RequireCollectorArea(c) || !RequireCollectorGain(c)) return;
+  const auto start = StartMonth(c, m, {kFuel, kEfficiency}, [&] {
+    SetupCollector(c);
+    return true;
+  });
+  // The critical levels divide by FR(tau alpha).
+  if (!start || !RequireCollectorArea(c) || !RequireCollectorIntercept(c)) return;
+  w.fuel = *start;
   const double ua = c.SystemParam(kBuildingUA);
   if (!RequirePositive(c, ua, kBuildingUA)) return;
   const double cb = c.SystemParam(kStorageCapacity);
@@ -62,19 +43,13 @@ void BuildingStorageMonthOf(Calculation& c, ActiveLoads& w, int m) {
   const auto dd = BalanceDegreeDays(c, m, tLow, c.SystemParam(kInternalGains), ua, kLowThermostat);
   if (!dd) return;
   const double swing = static_cast<double>(RoundToInt(c.SystemParam(kSwing)));
-  const auto fuel = ReadFuel(c, kFuel);
-  if (!fuel) return;
-  const auto eta = ReadEfficiency(c, kEfficiency);
-  if (!eta) return;
-  w.fuel = *fuel;
-  w.eta = *eta;
-  if (!DuctCorrections(c) || !RequireCollectorGain(c)) return;
+  if (!DuctCorrections(c) || !RequireCollectorIntercept(c)) return;
 
   const CollectorRun& k = c.Collector;
   RadiationRun& r = c.Radiation;
   const double area = c.s.Results.CollectorArea;
-  const double ta = Loc(c.s.Location.Record.TAmb, m);
-  const double k3 = PowerFactor(c);
+  const double ta = c.TAmb(m);
+  const double k3 = c.PowerFactor();
   const int days = DaysInMonth(m);
   const double ic1 = (k.FRUL / k.FRTA) * (tLow - ta) / r.TauAlphaRatio * k3;
   const double phi1 = DailyUtilizability(r, ic1);
@@ -100,7 +75,7 @@ void BuildingStorageMonthOf(Calculation& c, ActiveLoads& w, int m) {
   w.Ls = c.English() ? b.ls : b.ls * 1000;  // kJ to J
 
   w.dhwOn = static_cast<int>(RoundToInt(c.SystemParam(kHotWater)));
-  w.setTemp = c.SystemParam(kSetTemp);
+  w.setTemp = c.SystemParam(kSetTemperature);
   const double exchangerRate = c.SystemParam(kExchangerFlow) * c.ByUnits(4.19 / 3600, 1) / area;
   w.Sw = 1;
   r.SBar = r.SBar / fTau;
@@ -109,8 +84,8 @@ void BuildingStorageMonthOf(Calculation& c, ActiveLoads& w, int m) {
     if (!ExchangerCorrection(c, exchangerRate, kExchangerFlow,
                              c.SystemParam(kExchangerEffectiveness), kExchangerEffectiveness))
       return;
-    w.Lw = HotWaterLoad(c, m, w.dhwOn, c.SystemParam(kUsage), w.setTemp, c.SystemParam(kEnvTemp),
-                        c.SystemParam(kTankUA));
+    w.Lw = HotWaterLoad(c, m, w.dhwOn, c.SystemParam(kHotWaterUsage), w.setTemp,
+                        c.SystemParam(kEnvironmentTemperature), c.SystemParam(kAuxTankUA));
   } else {
     w.Lw = 0;
   }
@@ -123,12 +98,12 @@ void BuildingStorageMonthOf(Calculation& c, ActiveLoads& w, int m) {
 BuildingStorageMonth BuildingStorageFraction(const Calculation& c, int m,
                                              const BuildingStorageInputs& in) {
   const RadiationRun& r = c.Radiation;
-  const double k3 = PowerFactor(c);
+  const double k3 = c.PowerFactor();
   const int days = DaysInMonth(m);
   BuildingStorageMonth b;
   b.ls = in.degreeDays * in.ua * k3 * 24;
   if (b.ls >= 10) {
-    const double ta = Loc(c.s.Location.Record.TAmb, m);
+    const double ta = c.TAmb(m);
     const double ic = (in.tLow - ta) * in.ua / in.area / (r.TauAlphaRatio * in.fTau) * k3;
     const double phiC = DailyUtilizability(r, ic);
     const double phi = in.utilizability ? *in.utilizability : phiC;
@@ -143,7 +118,7 @@ BuildingStorageMonth BuildingStorageFraction(const Calculation& c, int m,
         std::clamp(p * x + (1 - p) * (3.082 - 3.142 * phiC) * (1 - std::exp(-0.329 * x)), 0.0, 1.0);
     b.qaux = (1 - b.fs) * b.ls;
   }
-  b.solar = Loc(c.s.Location.Record.HBar, m) * r.RBar * days * in.area / 1e6;
+  b.solar = IncidentSolar(c, m, in.area);
   b.load = b.ls / 1e6;
   return b;
 }

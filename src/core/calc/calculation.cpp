@@ -8,7 +8,32 @@
 namespace solmon {
 
 Calculation::Calculation(ProjectState& state, UserPrompts& userPrompts)
-    : s(state), prompts(userPrompts) {}
+    : s(state),
+      prompts(userPrompts),
+      SystemKind(state.SheetKind[kSystemSheet]),
+      CollectorKind(state.SheetKind[kCollectorSheet]),
+      Params(state) {
+  SetLocation(state.Location);
+  for (int t = 1; t <= kMonthlySlots; ++t) {
+    TableOwners[t] = state.TableOwner(t);
+    AnyOwnedTable = AnyOwnedTable || TableOwners[t] > 0;
+  }
+}
+
+void Calculation::SetLocation(const CurrentLocation& location) {
+  location_ = location;
+  const LocationRecord& r = location.Record;
+  for (int m = 1; m <= kMonths; ++m) {
+    values_.hBar[m] = MonthValue(r.HBar, m);
+    values_.tAmb[m] = MonthValue(r.TAmb, m);
+    values_.tMains[m] = MonthValue(r.TMains, m);
+    values_.reflect[m] = MonthValue(r.Reflect, m);
+    values_.degDays[m] = Real6ToDouble(location.DegDays[m]);
+  }
+  values_.latitude = Real6ToDouble(r.Latitude);
+}
+
+void Calculation::RefreshSkyTemperatures() { solmon::RefreshSkyTemperatures(location_, s.UnitSystem); }
 
 void Calculation::Report(const std::string& text) {
   const std::string full = MessagePrefix + text;
@@ -47,6 +72,14 @@ std::string RowCaption(int sheet, int kind, int row) {
   if (!SheetKindExists(sheet, kind) || row < 1 || row > SheetRowCount(sheet, kind))
     return "row " + std::to_string(row);
   return TrimSpaces(CatalogueEntry(sheet, kind, row).caption);
+}
+
+void StopForSystemRow(Calculation& c, int row, const std::string& requirement) {
+  StopForParameter(c, kSystemSheet, c.SystemKind, row, requirement);
+}
+
+void StopForCollectorRow(Calculation& c, int row, const std::string& requirement) {
+  StopForParameter(c, kCollectorSheet, c.CollectorSheetKind(), row, requirement);
 }
 
 void StopForParameter(Calculation& c, int sheet, int kind, int row, const std::string& requirement) {

@@ -1,15 +1,19 @@
 #pragma once
 // The working state of one run: the driver's copies of the kinds, the
-// collector and radiation variables of the current month, and the way a model
-// raises a calculation message or stops the run. Every model function takes
-// it; it lives for one call of RunCalculation.
+// parameters and the location the run reads (its own copies: the project's
+// stay as they are), the collector and radiation variables of the current
+// month, and the way a model raises a calculation message or stops the run.
+// Every model function takes it; it lives for one call of RunCalculation.
 
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "core/calc/run_parameters.h"
 #include "core/model/catalogue.h"
+#include "core/model/current_location.h"
+#include "core/model/numbers.h"
 #include "core/model/project_state.h"
 #include "core/model/user_prompts.h"
 
@@ -55,16 +59,25 @@ struct RadiationRun {
   double StepHours = 0;
   bool FullDay = false;
   double CosDecl = 0;
+  // sin and cos of the latitude they were last formed for.
+  bool LatitudeKnown = false;
+  double Latitude = 0, SinLatitude = 0, CosLatitude = 1;
 };
 
 class Calculation {
  public:
+  // The kinds, the parameters and the location as the project holds them now.
   Calculation(ProjectState& state, UserPrompts& prompts);
 
-  ProjectState& s;
+  ProjectState& s;  // the results store, the tables and the run's status
   UserPrompts& prompts;
   int SystemKind = 0;
   int CollectorKind = 0;
+  RunParameters Params;
+  // Owner codes of the monthly table slots 1..18 (0: empty), as the project's
+  // tables hold them; a run frees a table only through FreeMonthlyTable.
+  std::array<int, kMonthlySlots + 1> TableOwners{};
+  bool AnyOwnedTable = false;  // when none is, no month has table values
   std::int32_t CalcMessageCode = 0;
   CollectorRun Collector;
   RadiationRun Radiation;
@@ -79,11 +92,32 @@ class Calculation {
   double ByUnits(double si, double english) const { return English() ? english : si; }
   // k of the collector-loop formulas: capacitance rates per area are in kW (SI), FRUL in W.
   double CapacitanceScale() const { return ByUnits(1000, 1); }
+  // k3 of the utilizability and building formulas: W-h to kJ (SI), 1 (English).
+  double PowerFactor() const { return ByUnits(3.6, 1); }
 
-  // Parameters of the current system and collector sets.
-  double SystemParam(int row) const { return s.ParamValue(kSystemSheet, SystemKind, row); }
-  double CollectorParam(int row) const { return s.ParamValue(kCollectorSheet, CollectorSheetKind(), row); }
+  // Parameters of the current system, collector and economics sets.
+  double SystemParam(int row) const { return SetRow(system_, kSystemSheet, SystemKind, row); }
+  double CollectorParam(int row) const {
+    return SetRow(collector_, kCollectorSheet, CollectorSheetKind(), row);
+  }
+  double EconomicsParam(int row) const { return SetRow(economics_, kEconomicsSheet, 1, row); }
   int CollectorSheetKind() const { return CollectorKind < 1 ? 1 : CollectorKind; }
+  // A choice row of the system sheet that holds "Yes".
+  bool SystemYes(int row) const { return RoundToInt(SystemParam(row)) == 1; }
+
+  // The run's location (the project's, or the one a run over every location
+  // has reached), and its values of month m in the project's units.
+  const CurrentLocation& Location() const { return location_; }
+  void SetLocation(const CurrentLocation& location);
+  double HBar(int m) const { return values_.hBar[m]; }
+  double TAmb(int m) const { return values_.tAmb[m]; }
+  double TMains(int m) const { return values_.tMains[m]; }
+  double Reflectance(int m) const { return values_.reflect[m]; }
+  double DegDays(int m) const { return values_.degDays[m]; }
+  double Latitude() const { return values_.latitude; }
+  // The sky temperatures are the one table a run writes into its location.
+  void SetSkyTemperature(int m, const Real6& t) { location_.TSky[m] = t; }
+  void RefreshSkyTemperatures();
 
   // The driver starts every model run with this: no message reported yet.
   void ForgetReportedMessages() { reported_.clear(); }
@@ -91,6 +125,27 @@ class Calculation {
   void Report(const std::string& text);
 
  private:
+  // A parameter set as the run last used it: decoded once, read by row.
+  struct SetView {
+    int kind = -1;
+    const double* values = nullptr;
+  };
+  double SetRow(SetView& view, int sheet, int kind, int row) const {
+    if (view.kind != kind) [[unlikely]]
+      view = {kind, Params.SetValues(sheet, kind)};
+    if (row < 0 || row >= kValuesPerSet) [[unlikely]]
+      return Params.Value(sheet, kind, row);  // throws
+    return view.values[row];
+  }
+  // The location's monthly values, decoded when the location is set.
+  struct LocationValues {
+    std::array<double, 13> hBar{}, tAmb{}, tMains{}, reflect{}, degDays{};
+    double latitude = 0;
+  };
+
+  mutable SetView system_, collector_, economics_;
+  CurrentLocation location_;
+  LocationValues values_;
   std::vector<std::string> reported_;
 };
 
@@ -104,6 +159,9 @@ void StopRun(Calculation& c, const std::string& text);
 // Stops the run because the row (sheet, kind, row) holds a value the
 // calculation cannot use; `requirement` says what it must be ("must be above 0").
 void StopForParameter(Calculation& c, int sheet, int kind, int row, const std::string& requirement);
+// The same for a row of the current system or collector sheet.
+void StopForSystemRow(Calculation& c, int row, const std::string& requirement);
+void StopForCollectorRow(Calculation& c, int row, const std::string& requirement);
 
 // The trimmed caption of a catalogue row, for messages.
 std::string RowCaption(int sheet, int kind, int row);

@@ -20,32 +20,31 @@ constexpr double kGlazingModifiers[5][9] = {
     {1.0, 0.9957, 0.9887, 0.979, 0.9675, 0.9384, 0.8361, 0.5514, 0.171},
 };
 
-void StopForCollectorRow(Calculation& c, int row, const std::string& requirement) {
-  StopForParameter(c, kCollectorSheet, c.CollectorSheetKind(), row, requirement);
-}
+}  // namespace
 
-// The flat plate's own modifier choice: glazings, constant or values.
-void FillFlatPlateModifiers(Calculation& c, const CollectorRows& r) {
+void FillModifiersByChoice(Calculation& c, int sheet, const ModifierChoiceRows& rows) {
+  const int kind = sheet == kSystemSheet ? c.SystemKind : c.CollectorSheetKind();
+  const auto param = [&](int row) { return c.Params.Value(sheet, kind, row); };
   CollectorRun& k = c.Collector;
-  k.IAMGlazings = static_cast<std::int32_t>(RoundToInt(c.CollectorParam(r.covers)));
-  k.IAMConstant = c.CollectorParam(r.modifierConstant);
-  switch (RoundToInt(c.CollectorParam(r.modifierCalculation))) {
+  switch (RoundToInt(param(rows.calculation))) {
     case 1:
-      if (!FillIAMByGlazings(k, k.IAMGlazings)) StopForCollectorRow(c, r.covers, "must be 0 to 4");
+      k.IAMGlazings = static_cast<std::int32_t>(RoundToInt(param(rows.covers)));
+      if (k.IAMGlazings < 0 || !FillIAMByGlazings(k, k.IAMGlazings))
+        StopForParameter(c, sheet, kind, rows.covers, "must be 0 to 4");
       break;
     case 2:
       k.IAMGlazings = -1;
+      k.IAMRow = 1;
+      k.IAMConstant = param(rows.constant);
       FillIAMByGlazings(k, -1);
       break;
     case 3:
-      FillModifierRow(c, 1, c.CollectorParam(r.modifierValues));
+      FillModifierRow(c, 1, param(rows.values));
       break;
     default:
       break;  // row 1 stays as it was
   }
 }
-
-}  // namespace
 
 void FillModifierRow(Calculation& c, int tableRow, double value) {
   CollectorRun& k = c.Collector;
@@ -76,7 +75,8 @@ void SetupCollector(Calculation& c) {
     k.ConcentrationRatio = 1;
     k.ReceiverOrientation = 0;
     if (!(area > 0)) area = 1e-6;
-    FillFlatPlateModifiers(c, r);
+    FillModifiersByChoice(c, kCollectorSheet,
+                          {r.modifierCalculation, r.covers, r.modifierConstant, r.modifierValues});
   } else {
     if (r.perpendicular) FillModifierRow(c, 1, c.CollectorParam(r.perpendicular));
     if (r.parallel) FillModifierRow(c, 2, c.CollectorParam(r.parallel));
@@ -185,17 +185,9 @@ void FillIAMConstant(CollectorRun& k) {
   for (int i = 1; i <= kIAMEntries; ++i) k.IAMTable[row][i] = k.IAMConstant;
 }
 
-double IAMLookup(const CollectorRun& k, int row, double angle) {
-  const double x = std::fabs(angle);
-  if (!(x <= 89)) return 0;
-  const auto& e = k.IAMTable[row == 2 ? 2 : 1];
-  const int i = static_cast<int>(std::trunc(x / 10)) + 1;
-  return e[i] + (x / 10 - i + 1) * (e[i + 1] - e[i]);
-}
-
 bool RequireCollectorIntercept(Calculation& c) {
-  if (c.Collector.FRTA != 0) return true;
-  StopForCollectorRow(c, CollectorRowsOf(c.CollectorSheetKind()).frta, "must not be 0");
+  if (c.Collector.FRTA > 0) return true;
+  StopForCollectorRow(c, CollectorRowsOf(c.CollectorSheetKind()).frta, "must be above 0");
   return false;
 }
 

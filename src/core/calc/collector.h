@@ -4,6 +4,8 @@
 // collector-store heat exchanger and for pipe or duct losses, and the
 // incidence angle modifier table.
 
+#include <cmath>
+
 #include "core/calc/calculation.h"
 #include "core/model/rows/collector_rows.h"
 
@@ -37,16 +39,31 @@ bool RequireCollectorLoop(Calculation& c);
 // Row 1 of the modifier table for 0..4 glass covers, or from IAMConstant when
 // n < 0. Returns false, changing nothing, for more than 4 covers.
 bool FillIAMByGlazings(CollectorRun& k, int n);
+// The rows of an "Incidence angle modifier calculation" choice (glazings,
+// constant or value(s)) and of what it reads.
+struct ModifierChoiceRows {
+  int calculation, covers, constant, values;
+};
+// Row 1 of the modifier table as the choice of `sheet` (its current kind)
+// says; stops the run naming the covers row unless there are 0 to 4 covers.
+void FillModifiersByChoice(Calculation& c, int sheet, const ModifierChoiceRows& rows);
 // Row 1 or 2 of the modifier table from a "value(s)" row: the angle table
 // a reference designates (extra table 1 or 2), or the one value at every angle.
 void FillModifierRow(Calculation& c, int tableRow, double value);
 // Entries 1..10 of row IAMRow := IAMConstant.
 void FillIAMConstant(CollectorRun& k);
 // Linear interpolation between the 10-degree entries; 0 beyond 89 degrees.
-double IAMLookup(const CollectorRun& k, int row, double angle);
+// Inline: the radiation model looks up every step.
+inline double IAMLookup(const CollectorRun& k, int row, double angle) {
+  const double x = std::fabs(angle);
+  if (!(x <= 89)) return 0;
+  const auto& e = k.IAMTable[row == 2 ? 2 : 1];
+  const int i = static_cast<int>(x / 10) + 1;  // 0 <= x <= 89: truncation
+  return e[i] + (x / 10 - i + 1) * (e[i + 1] - e[i]);
+}
 
-// Stops the run unless FR(ta)n is not 0: the critical radiation level of the
-// utilizability divides by it.
+// Stops the run unless FR(ta)n is above 0: the critical radiation level of
+// the utilizability divides by it.
 bool RequireCollectorIntercept(Calculation& c);
 
 }  // namespace solmon

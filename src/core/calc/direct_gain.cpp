@@ -3,24 +3,20 @@
 #include "core/calc/building_steps.h"
 #include "core/calc/building_storage.h"
 #include "core/calc/model_steps.h"
-#include "core/calc/monthly_values.h"
-#include "core/calc/radiation.h"
+#include "core/model/rows/direct_gain.h"
 
 namespace solmon {
 
 namespace {
 
-// System-sheet rows of kind 4.
-constexpr GlazingRows kWindow{.area = 2, .covers = 3, .slope = 4, .azimuth = 5};
-constexpr int kTauAlpha = 6, kDayConductance = 7, kNightConductance = 8, kBuildingUA = 9;
-constexpr int kStorageCapacity = 10, kLowThermostat = 11, kInternalGains = 12, kSwing = 13;
-constexpr int kFuel = 14, kEfficiency = 15;
+using namespace rows::direct_gain;
+
+constexpr GlazingRows kWindow{.area = kWindowArea, .covers = kGlazings, .slope = kWindowSlope,
+                              .azimuth = kWindowAzimuth};
 
 void DirectGainMonth(Calculation& c, int m) {
-  ApplyMonthlyValues(c.s, m);
-  if (!SetupGlazing(c, kWindow)) return;
-  MonthlyRadiation(c, m);
-  if (c.Stopped()) return;
+  const auto start = StartMonth(c, m, {kFuel, kEfficiency}, [&] { return SetupPassiveGlazing(c, kWindow); });
+  if (!start) return;
   const double area = c.s.Results.CollectorArea;
   const double fTau = c.SystemParam(kTauAlpha);
   if (!RequirePositive(c, fTau, kTauAlpha)) return;
@@ -32,10 +28,6 @@ void DirectGainMonth(Calculation& c, int m) {
   const double ud = c.SystemParam(kDayConductance);
   const double un = c.SystemParam(kNightConductance);
   const double buildingUA = c.SystemParam(kBuildingUA);
-  const auto fuel = ReadFuel(c, kFuel);
-  if (!fuel) return;
-  const auto eta = ReadEfficiency(c, kEfficiency);
-  if (!eta) return;
   const double ua = buildingUA + WindowConductance(DayFraction(c), ud, un) * area;
   if (!RequirePositive(c, ua, kBuildingUA)) return;
   const double tLow = c.SystemParam(kLowThermostat);
@@ -55,7 +47,7 @@ void DirectGainMonth(Calculation& c, int m) {
   const BuildingStorageMonth b = BuildingStorageFraction(c, m, in);
   const double aux = b.qaux / 1e6;
   if (!StoreMonth(c, m, {b.solar, b.load, aux, b.fs}, 3)) return;
-  AddFuelCosts(c, *fuel, *eta, aux, b.load);
+  AddFuelCosts(c, *start, aux, b.load);
 }
 
 }  // namespace

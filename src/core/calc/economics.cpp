@@ -90,10 +90,12 @@ double PresentWorthFactor(double n, double i, double d) {
   return 100 * (1 - PowerOf(n, (1 + i / 100) / (1 + d / 100))) / (d - i);
 }
 
-void RunEconomics(ProjectState& s) {
+void RunEconomics(ProjectState& s) { RunEconomics(s, RunParameters(s)); }
+
+void RunEconomics(ProjectState& s, const RunParameters& params) {
   s.Economics = EconomicsResults{};
   EconomicsInputs in;
-  std::string problem = ReadEconomicsInputs(s, in);
+  std::string problem = ReadEconomicsInputs(s, params, in);
   if (problem.empty()) problem = Compute(in, s.Economics);
   if (problem.empty()) return;
   s.Economics = EconomicsResults{};

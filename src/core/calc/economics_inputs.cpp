@@ -4,15 +4,17 @@
 
 #include "core/model/catalogue.h"
 #include "core/model/numbers.h"
+#include "core/model/rows/economics.h"
 #include "core/model/validation.h"
 
 namespace solmon {
 
 namespace {
 
+using namespace rows::economics;
+
 constexpr int kSheet = kEconomicsSheet;
 constexpr int kKind = 1;
-constexpr int kDepreciationRow = 28;
 constexpr int kDepreciationTable = 3;
 
 // Fuel units per GJ (SI) or per 10^6 Btu (English), fuels 1..4.
@@ -22,14 +24,10 @@ constexpr double kFuelUnitsPerEnergy[2][5] = {{0, 278.9, 26.83, 27.63, 1.0},
 // The increase row of the fuel the system sheet burns; natural gas for any other.
 int FuelInflationRow(int fuel) {
   switch (fuel) {
-    case 1:
-      return 5;
-    case 3:
-      return 9;
-    case 4:
-      return 11;
-    default:
-      return 7;
+    case 1: return kElectricityIncrease;
+    case 3: return kOilIncrease;
+    case 4: return kOtherIncrease;
+    default: return kGasIncrease;
   }
 }
 
@@ -37,7 +35,7 @@ int FuelInflationRow(int fuel) {
 // as the sheet applies it to typed values; outside it the present worths and
 // the cash-flow table have no meaning (a rate of -100 % divides by zero, a
 // period of 40 years overflows the table). Empty when the value passes.
-std::string RowProblem(const ProjectState& s, int row) {
+std::string RowProblem(const ProjectState& s, const RunParameters& params, int row) {
   static const std::array<CatalogueRow, kValuesPerSet> rows = [] {
     std::array<CatalogueRow, kValuesPerSet> all{};
     for (int i = 1; i <= SheetRowCount(kSheet, kKind); ++i)
@@ -46,7 +44,7 @@ std::string RowProblem(const ProjectState& s, int row) {
   }();
   const CatalogueRow& r = rows[row];
   const DecForm form{DecStyle::FixedDecimal, static_cast<std::int16_t>(r.digits)};
-  const double v = s.ParamValue(kSheet, kKind, row);
+  const double v = params.Value(kSheet, kKind, row);
   const std::string rule = ValidationMessage(r.code, form, v, s.UnitSystem);
   if (rule.empty()) return {};
   return "The economics cannot be calculated: \"" + TrimSpaces(r.caption) + "\" holds " +
@@ -55,37 +53,39 @@ std::string RowProblem(const ProjectState& s, int row) {
 
 }  // namespace
 
-std::string ReadEconomicsInputs(const ProjectState& s, EconomicsInputs& in) {
+std::string ReadEconomicsInputs(const ProjectState& s, const RunParameters& params,
+                                EconomicsInputs& in) {
   in = EconomicsInputs{};
   in.fuel = s.Results.Fuel;
-  const int rows[] = {FuelInflationRow(in.fuel), 12, 14, 15, 16, 18, 21};
-  for (int row : rows)
-    if (std::string problem = RowProblem(s, row); !problem.empty()) return problem;
+  const int checked[] = {FuelInflationRow(in.fuel), kPeriod,       kMortgageRate,       kMortgageTerm,
+                         kDiscountRate,             kMaintInsIncrease, kPropertyTaxIncrease};
+  for (int row : checked)
+    if (std::string problem = RowProblem(s, params, row); !problem.empty()) return problem;
 
-  const auto value = [&](int row) { return s.ParamValue(kSheet, kKind, row); };
+  const auto value = [&](int row) { return params.Value(kSheet, kKind, row); };
   // D = choice + 1; a choice outside the list (a damaged project) computes nothing.
-  const double level = RoundHalfEven(value(1)) + 1;
+  const double level = RoundHalfEven(value(kDetail)) + 1;
   in.level = level >= 1 && level <= 4 ? static_cast<int>(level) : 0;
-  in.costPerArea = value(2);
-  in.fixedCost = value(3);
+  in.costPerArea = value(kCostPerArea);
+  in.fixedCost = value(kFixedCost);
   in.fuelInflation = value(FuelInflationRow(in.fuel));
-  in.period = static_cast<int>(RoundToInt(value(12)));
-  in.downPayment = value(13);
-  in.mortgageRate = value(14);
-  in.term = static_cast<int>(RoundToInt(value(15)));
-  in.discount = value(16);
-  in.maintIns = value(17);
-  in.maintInsIncrease = value(18);
-  in.taxRate = value(19);
-  in.propertyTax = value(20);
-  in.propertyTaxIncrease = value(21);
-  in.resale = value(22);
-  in.credit1 = value(23);
-  in.tier1 = value(24);
-  in.credit2 = value(25);
-  in.tier2 = value(26);
-  in.commercial = RoundToInt(value(27)) == 1;
-  in.straightLine = value(kDepreciationRow) > 0;
+  in.period = static_cast<int>(RoundToInt(value(kPeriod)));
+  in.downPayment = value(kDownPayment);
+  in.mortgageRate = value(kMortgageRate);
+  in.term = static_cast<int>(RoundToInt(value(kMortgageTerm)));
+  in.discount = value(kDiscountRate);
+  in.maintIns = value(kMaintIns);
+  in.maintInsIncrease = value(kMaintInsIncrease);
+  in.taxRate = value(kTaxRate);
+  in.propertyTax = value(kPropertyTax);
+  in.propertyTaxIncrease = value(kPropertyTaxIncrease);
+  in.resale = value(kResale);
+  in.credit1 = value(kCredit1);
+  in.tier1 = value(kTier1);
+  in.credit2 = value(kCredit2);
+  in.tier2 = value(kTier2);
+  in.commercial = RoundToInt(value(kCommercial)) == 1;
+  in.straightLine = value(kDepreciation) > 0;
   for (int y = 1; y <= 10; ++y)
     in.schedule[y] = Real6ToDouble(s.ExtraTables[kDepreciationTable][y]);
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "core/calc/run_parameters.h"
 #include "core/model/project_state.h"
 
 namespace solmon {
@@ -29,10 +30,12 @@ struct EconomicsInputs {
   double investment = 0;
 };
 
-// Reads the economics sheet (sheet 3, kind 1) and the results store. Returns
-// an empty text, or why the sheet's values cannot be used (a value outside
-// the range the sheet accepts, as only a damaged project can hold).
-std::string ReadEconomicsInputs(const ProjectState& s, EconomicsInputs& in);
+// Reads the economics sheet (sheet 3, kind 1) from `params` and the results
+// store. Returns an empty text, or why the sheet's values cannot be used (a
+// value outside the range the sheet accepts, as only a damaged project can
+// hold).
+std::string ReadEconomicsInputs(const ProjectState& s, const RunParameters& params,
+                                EconomicsInputs& in);
 
 // Fills CashFlow and the cash-flow-level results from the present-worth
 // results already in `r`. Returns an empty text, or why the table cannot be

@@ -6,26 +6,18 @@
 #include "core/calc/active_system.h"
 #include "core/calc/collector.h"
 #include "core/calc/model_steps.h"
-#include "core/calc/monthly_values.h"
-#include "core/calc/radiation.h"
 #include "core/model/numbers.h"
+#include "core/model/rows/general_heating.h"
 
 namespace solmon {
 
 namespace {
 
-// System-sheet rows of kind 7.
-enum GeneralRow {
-  kDailyEnergy = 2, kLoadFlow, kLoadEffectiveness, kMinimumTemperature, kTankVolume, kSpecificHeat,
-  kDensity, kTankUA, kTankEnvironment, kFuel, kEfficiency, kPipeLoss, kInletUA, kOutletUA,
-  kStoreExchanger, kTankSideFlow, kExchangerEffectiveness
-};
+using namespace rows::general_heating;
 
 constexpr int kNewtonSteps = 16;
 constexpr int kMaxPasses = 100;
 
-double Param(const Calculation& c, GeneralRow row) { return c.SystemParam(row); }
-bool IsYes(const Calculation& c, GeneralRow row) { return RoundToInt(Param(c, row)) == 1; }
 
 // The month's load and tank, as the sheet gives them.
 struct GeneralMonth {
@@ -39,10 +31,10 @@ struct GeneralMonth {
 
 // The collector corrections the sheet asks for.
 bool CorrectCollector(Calculation& c, double specificHeat) {
-  if (IsYes(c, kPipeLoss) && !PipeLossCorrection(c, Param(c, kInletUA), Param(c, kOutletUA))) return false;
-  if (!IsYes(c, kStoreExchanger)) return true;
-  return ExchangerCorrection(c, Param(c, kTankSideFlow) * specificHeat, kTankSideFlow,
-                             Param(c, kExchangerEffectiveness), kExchangerEffectiveness);
+  if (c.SystemYes(kPipeLoss) && !PipeLossCorrection(c, c.SystemParam(kInletUA), c.SystemParam(kOutletUA))) return false;
+  if (!c.SystemYes(kStoreExchanger)) return true;
+  return ExchangerCorrection(c, c.SystemParam(kTankSideFlow) * specificHeat, kTankSideFlow,
+                             c.SystemParam(kExchangerEffectiveness), kExchangerEffectiveness);
 }
 
 // The storage ratio: a tank without volume, density or heat capacity stores
@@ -51,7 +43,7 @@ bool ReadStorageRatio(Calculation& c, GeneralMonth& g) {
   const double area = c.s.Results.CollectorArea;
   g.storageRatio = 1;
   if (!(area > 0)) return true;
-  const double volume = Param(c, kTankVolume), density = Param(c, kDensity), cp = Param(c, kSpecificHeat);
+  const double volume = c.SystemParam(kTankVolume), density = c.SystemParam(kDensity), cp = c.SystemParam(kSpecificHeat);
   if (!RequirePositive(c, volume, kTankVolume) || !RequirePositive(c, density, kDensity) ||
       !RequirePositive(c, cp, kSpecificHeat))
     return false;
@@ -62,9 +54,9 @@ bool ReadStorageRatio(Calculation& c, GeneralMonth& g) {
 // The load exchanger's capacitance divides the tank temperature and enters
 // the load group: a load needs it.
 bool RequireLoadCapacitance(Calculation& c) {
-  return RequirePositive(c, Param(c, kLoadFlow), kLoadFlow) &&
-         RequirePositive(c, Param(c, kLoadEffectiveness), kLoadEffectiveness) &&
-         RequirePositive(c, Param(c, kSpecificHeat), kSpecificHeat);
+  return RequirePositive(c, c.SystemParam(kLoadFlow), kLoadFlow) &&
+         RequirePositive(c, c.SystemParam(kLoadEffectiveness), kLoadEffectiveness) &&
+         RequirePositive(c, c.SystemParam(kSpecificHeat), kSpecificHeat);
 }
 
 // The fraction and tank loss of one month.
@@ -77,14 +69,14 @@ struct TankBalance {
 bool BalanceTank(Calculation& c, const GeneralMonth& g, TankBalance& b) {
   const CollectorRun& k = c.Collector;
   const RadiationRun& r = c.Radiation;
-  const double k3 = c.ByUnits(3.6, 1);
+  const double k3 = c.PowerFactor();
   const double referenceDifference = c.ByUnits(100, 180);
   const double english = c.English() ? 1 : 0;
   const double area = c.s.Results.CollectorArea;
   double tank = g.minimum, average = g.minimum, previousAverage = g.minimum, previousCritical = -999;
   for (int pass = 1;; ++pass) {
     b.tankLoss = (tank - g.environment) * g.tankUA * g.days * 24 * k3;
-    const double critical = (average - g.ambient) * k.FRUL / k.FRTA / r.TauAlphaRatio * k3;
+    const double critical = CriticalLevel(c, average - g.ambient);
     const double phiMax = DailyUtilizability(r, critical);
     if (g.load <= 0) {
       b.f = 1;
@@ -93,7 +85,7 @@ bool BalanceTank(Calculation& c, const GeneralMonth& g, TankBalance& b) {
     }
     const double served = g.load + b.tankLoss;
     if (!(served > 0)) {  // the tank would gain more than the load takes
-      StopForParameter(c, kSystemSheet, c.SystemKind, kTankUA,
+      StopForSystemRow(c, kTankUA,
                        "gives a tank heat gain as large as the load; check it and the tank environment temperature");
       return false;
     }
@@ -112,36 +104,33 @@ bool BalanceTank(Calculation& c, const GeneralMonth& g, TankBalance& b) {
 }
 
 void GeneralMonthRun(Calculation& c, int m) {
-  ApplyMonthlyValues(c.s, m);
-  SetupCollector(c);
-  if (c.Stopped()) return;
+  const auto fuel = StartMonth(c, m, {kFuel, kEfficiency}, [&] {
+    SetupCollector(c);
+    return true;
+  });
+  if (!fuel) return;
   GeneralMonth g;
   if (!ReadStorageRatio(c, g)) return;
   g.days = DaysInMonth(m);
-  g.tankUA = Param(c, kTankUA);
-  g.minimum = Param(c, kMinimumTemperature);
-  g.environment = Param(c, kTankEnvironment);
-  g.ambient = Real6ToDouble(c.s.Location.Record.TAmb[m]);
-  g.hbar = Real6ToDouble(c.s.Location.Record.HBar[m]);
-  const auto fuel = ReadFuel(c, kFuel);
-  if (!fuel) return;
-  const auto eta = ReadEfficiency(c, kEfficiency);
-  if (!eta) return;
-  const double cp = Param(c, kSpecificHeat);
-  g.capacitance = Param(c, kLoadFlow) * Param(c, kLoadEffectiveness) * cp;
-  g.load = Param(c, kDailyEnergy) * g.days * 1e6;
+  g.tankUA = c.SystemParam(kTankUA);
+  g.minimum = c.SystemParam(kMinimumTemperature);
+  g.environment = c.SystemParam(kTankEnvironment);
+  g.ambient = c.TAmb(m);
+  g.hbar = c.HBar(m);
+  const double cp = c.SystemParam(kSpecificHeat);
+  g.capacitance = c.SystemParam(kLoadFlow) * c.SystemParam(kLoadEffectiveness) * cp;
+  g.load = c.SystemParam(kDailyEnergy) * g.days * 1e6;
   if (g.load > 0 && !RequireLoadCapacitance(c)) return;
   if (!CorrectCollector(c, cp) || !RequireCollectorIntercept(c)) return;
-  MonthlyRadiation(c, m);
-  if (c.Stopped()) return;
   TankBalance b;
   if (!BalanceTank(c, g, b)) return;
 
+  // This model's order of the factors: H x R x A x N.
   const double solar = g.hbar * c.Radiation.RBar * c.s.Results.CollectorArea * g.days / 1e6;
   const double load = g.load / 1e6;
   const double aux = (1 - b.f) * g.load / 1e6;
   if (!StoreMonth(c, m, {solar, load, b.tankLoss / 1e6, aux, b.f}, 4)) return;
-  AddFuelCosts(c, *fuel, *eta, aux, load);
+  AddFuelCosts(c, *fuel, aux, load);
 }
 
 }  // namespace

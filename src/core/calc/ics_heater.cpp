@@ -4,9 +4,8 @@
 
 #include "core/calc/collector.h"
 #include "core/calc/model_steps.h"
-#include "core/calc/monthly_values.h"
-#include "core/calc/radiation.h"
 #include "core/model/numbers.h"
+#include "core/model/rows/ics_heater.h"
 #include "core/model/solar_constants.h"
 #include "core/model/current_location.h"
 
@@ -14,23 +13,11 @@ namespace solmon {
 
 namespace {
 
-// System-sheet rows of kind 8.
-enum ICSRow {
-  kUnits = 2, kAreaPerUnit, kRatedUA, kNetDelivery, kSlope, kAzimuth, kModifierCalculation, kCovers,
-  kModifierConstant, kModifierValues, kFuel, kEfficiency, kUsage, kSetTemperature, kVolumePerUnit,
-  kAuxTankUA, kAuxEnvironment, kFirstMonth, kLastMonth, kTestAmbient, kTestMains, kTestDraw,
-  kTestEnergy, kTestRadiation
-};
+using namespace rows::ics_heater;
 
-double Param(const Calculation& c, ICSRow row) { return c.SystemParam(row); }
-
-bool Stop(Calculation& c, ICSRow row, const std::string& requirement) {
-  StopForParameter(c, kSystemSheet, c.SystemKind, row, requirement);
+bool Stop(Calculation& c, int row, const std::string& requirement) {
+  StopForSystemRow(c, row, requirement);
   return false;
-}
-
-bool RequireAbove0(Calculation& c, double value, ICSRow row) {
-  return value > 0 || Stop(c, row, "must be above 0");
 }
 
 // Heat capacity of the water per unit of usage: kJ/liter-C, Btu/gallon-F.
@@ -38,45 +25,28 @@ double WaterCapacity(const Calculation& c) { return c.ByUnits(4.19, 8.33); }
 
 // The unit of the month: the tested units together.
 bool ReadUnit(Calculation& c, ICSUnit& u) {
-  const double units = static_cast<double>(RoundToInt(Param(c, kUnits)));
-  if (!RequireAbove0(c, units, kUnits)) return false;
-  u.area = units * Param(c, kAreaPerUnit);
-  u.lossCoefficient = Param(c, kRatedUA);
-  u.netDelivery = Param(c, kNetDelivery);
-  u.volume = units * Param(c, kVolumePerUnit);
+  const double units = static_cast<double>(RoundToInt(c.SystemParam(kUnits)));
+  if (!RequirePositive(c, units, kUnits)) return false;
+  u.area = units * c.SystemParam(kAreaPerUnit);
+  u.lossCoefficient = c.SystemParam(kRatedUA);
+  u.netDelivery = c.SystemParam(kNetDelivery);
+  u.volume = units * c.SystemParam(kVolumePerUnit);
   c.s.Results.CollectorArea = u.area;
-  return RequireAbove0(c, u.area, kAreaPerUnit) && RequireAbove0(c, u.volume, kVolumePerUnit);
+  return RequirePositive(c, u.area, kAreaPerUnit) && RequirePositive(c, u.volume, kVolumePerUnit);
 }
 
-// The glazing's surface and its incidence angle modifiers.
-bool SetupGlazing(Calculation& c) {
+// The unit's glazing as a fixed flat surface, and its incidence angle modifiers.
+bool SetupUnitGlazing(Calculation& c) {
   CollectorRun& k = c.Collector;
-  k.SurfaceSlope = Param(c, kSlope);
-  k.SurfaceAzimuth = Param(c, kAzimuth);  // as entered: the unit may face either way
-  switch (RoundToInt(Param(c, kModifierCalculation))) {
-    case 1: {
-      k.IAMGlazings = static_cast<std::int32_t>(RoundToInt(Param(c, kCovers)));
-      if (k.IAMGlazings < 0 || !FillIAMByGlazings(k, k.IAMGlazings)) return Stop(c, kCovers, "must be 0 to 4");
-      break;
-    }
-    case 2:
-      k.IAMGlazings = -1;
-      k.IAMRow = 1;
-      k.IAMConstant = Param(c, kModifierConstant);
-      FillIAMByGlazings(k, -1);
-      break;
-    case 3:
-      FillModifierRow(c, 1, Param(c, kModifierValues));
-      break;
-    default:
-      break;  // the table stays as it was
-  }
-  return true;
+  k.SurfaceSlope = c.SystemParam(kSlope);
+  k.SurfaceAzimuth = c.SystemParam(kAzimuth);  // as entered: the unit may face either way
+  FillModifiersByChoice(c, kSystemSheet, {kModifierCalculation, kCovers, kModifierConstant, kModifierValues});
+  return !c.Stopped();
 }
 
 // The row that filled the modifier table, for a message about it.
-ICSRow ModifierRow(const Calculation& c) {
-  switch (RoundToInt(Param(c, kModifierCalculation))) {
+int ModifierRow(const Calculation& c) {
+  switch (RoundToInt(c.SystemParam(kModifierCalculation))) {
     case 1: return kCovers;
     case 2: return kModifierConstant;
     default: return kModifierValues;
@@ -92,19 +62,18 @@ struct ICSDay {
 
 bool BalanceDay(Calculation& c, int m, const ICSUnit& u, ICSDay& day) {
   const CollectorRun& k = c.Collector;
-  const LocationRecord& loc = c.s.Location.Record;
   const double cv = WaterCapacity(c);
-  const double usage = Param(c, kUsage);
-  const double set = Param(c, kSetTemperature);
-  const double auxUA = Param(c, kAuxTankUA) * c.ByUnits(3.6, 1);
-  const double auxEnvironment = Param(c, kAuxEnvironment);
-  const double ambient = Real6ToDouble(loc.TAmb[m]);
-  const double mains = Real6ToDouble(loc.TMains[m]);
-  if (!RequireAbove0(c, usage, kUsage)) return false;
+  const double usage = c.SystemParam(kHotWaterUsage);
+  const double set = c.SystemParam(kSetTemperature);
+  const double auxUA = c.SystemParam(kAuxTankUA) * c.PowerFactor();
+  const double auxEnvironment = c.SystemParam(kAuxEnvironment);
+  const double ambient = c.TAmb(m);
+  const double mains = c.TMains(m);
+  if (!RequirePositive(c, usage, kHotWaterUsage)) return false;
   if (!(set > mains)) return Stop(c, kSetTemperature, "must be above the mains water temperature");
 
   const double cosSlope = std::cos(k.SurfaceSlope * kDegreeFactor);
-  const double sink = Real6ToDouble(c.s.Location.TSky[m]) * (1 + cosSlope) / 2 + ambient * (1 - cosSlope) / 2;
+  const double sink = Real6ToDouble(c.Location().TSky[m]) * (1 + cosSlope) / 2 + ambient * (1 - cosSlope) / 2;
   const double effective = ambient - 0.25 * (ambient - sink);
   const double tank = (usage * cv * mains + c.Radiation.SBar * u.area * k.FRTA + k.FRUL * u.area * 24 * effective) /
                       (usage * cv + k.FRUL * u.area * 24);
@@ -121,32 +90,27 @@ bool BalanceDay(Calculation& c, int m, const ICSUnit& u, ICSDay& day) {
 }
 
 void ICSMonth(Calculation& c, int m, bool& tested) {
-  ApplyMonthlyValues(c.s, m);
   ICSUnit u;
-  if (!ReadUnit(c, u) || !SetupGlazing(c)) return;
-  const auto fuel = ReadFuel(c, kFuel);
+  const auto fuel = StartMonth(c, m, {kFuel, kEfficiency}, [&] { return ReadUnit(c, u) && SetupUnitGlazing(c); });
   if (!fuel) return;
-  const auto eta = ReadEfficiency(c, kEfficiency);
-  if (!eta) return;
   if (!tested) {
     if (!EvaluateICSTest(c, u)) return;
     tested = true;  // the first month of use rates the unit for the whole run
   }
-  MonthlyRadiation(c, m);
-  if (c.Stopped()) return;
   ICSDay day;
   if (!BalanceDay(c, m, u, day)) return;
 
   const int days = DaysInMonth(m);
-  const double solar = Real6ToDouble(c.s.Location.Record.HBar[m]) * c.Radiation.RBar * days * u.area / 1e6;
+  const double solar = IncidentSolar(c, m, u.area);
   const double load = day.load / 1e6 * days;
   const double loss = day.standby / 1e6 * days;
   const double aux = (1 - day.f) * (load + loss);
   if (!StoreMonth(c, m, {solar, load, loss, aux, day.f}, 5)) return;
-  // The standby loss is not a cost of the house without the solar unit.
-  const double price = FuelPrice(c, *fuel);
-  c.s.Results.FuelCostSolar += price * aux / *eta;
-  c.s.Results.FuelCostNoSolar += price * load / *eta;
+  // The standby loss is not a cost of the house without the solar unit; the
+  // price comes first in this model's products.
+  const double price = FuelPrice(c, fuel->fuel);
+  c.s.Results.FuelCostSolar += price * aux / fuel->eta;
+  c.s.Results.FuelCostNoSolar += price * load / fuel->eta;
 }
 
 }  // namespace
@@ -156,14 +120,14 @@ bool EvaluateICSTest(Calculation& c, const ICSUnit& u) {
   const bool english = c.English();
   const double cv = WaterCapacity(c);
   double delivery = english ? 120 : 48.9;
-  const double ambient = Param(c, kTestAmbient);
-  const double mains = Param(c, kTestMains);
-  const double draw = english ? Param(c, kTestDraw) : 0.993 * Param(c, kTestDraw);
-  const double energy = Param(c, kTestEnergy);
-  const double radiation = Param(c, kTestRadiation);
-  if (!RequireAbove0(c, u.area, kAreaPerUnit) || !RequireAbove0(c, u.volume, kVolumePerUnit) ||
-      !RequireAbove0(c, draw, kTestDraw) || !RequireAbove0(c, energy, kTestEnergy) ||
-      !RequireAbove0(c, radiation, kTestRadiation))
+  const double ambient = c.SystemParam(kTestAmbient);
+  const double mains = c.SystemParam(kTestMains);
+  const double draw = english ? c.SystemParam(kTestDraw) : 0.993 * c.SystemParam(kTestDraw);
+  const double energy = c.SystemParam(kTestEnergy);
+  const double radiation = c.SystemParam(kTestRadiation);
+  if (!RequirePositive(c, u.area, kAreaPerUnit) || !RequirePositive(c, u.volume, kVolumePerUnit) ||
+      !RequirePositive(c, draw, kTestDraw) || !RequirePositive(c, energy, kTestEnergy) ||
+      !RequirePositive(c, radiation, kTestRadiation))
     return false;
   k.FRUL = english ? u.lossCoefficient / u.area : 3.6 * u.lossCoefficient / u.area;
 
@@ -197,7 +161,7 @@ namespace {
 
 // The sky temperatures from the location record in the project's units: a
 // project saved by an older program may hold them in other units.
-void SkyFromTheRecord(Calculation& c) { RefreshSkyTemperatures(c.s.Location, c.s.UnitSystem); }
+void SkyFromTheRecord(Calculation& c) { c.RefreshSkyTemperatures(); }
 
 }  // namespace
 
@@ -207,8 +171,8 @@ void RunICSWaterHeater(Calculation& c) {
   c.Collector.IAMRow = 1;
   bool tested = false;
   ForEachMonth(c, [&](int m) {
-    const int first = static_cast<int>(RoundToInt(Param(c, kFirstMonth)));
-    const int last = static_cast<int>(RoundToInt(Param(c, kLastMonth)));
+    const int first = static_cast<int>(RoundToInt(c.SystemParam(kFirstMonth)));
+    const int last = static_cast<int>(RoundToInt(c.SystemParam(kLastMonth)));
     if (MonthInSeason(m, first, last)) ICSMonth(c, m, tested);
   });
   if (c.Stopped()) return;

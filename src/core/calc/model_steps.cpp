@@ -17,8 +17,6 @@ auto& Records(Calculation& c) { return c.s.Results.MonthlyResults; }
 
 }  // namespace
 
-int DaysInMonth(int month) { return kMonthDays[month]; }
-
 void ClearResults(Calculation& c) {
   ThermalResults& r = c.s.Results;
   r.FuelCostSolar = 0;
@@ -32,7 +30,7 @@ void ClearResults(Calculation& c) {
 std::optional<int> ReadFuel(Calculation& c, int row) {
   const long fuel = RoundToInt(c.SystemParam(row));
   if (fuel < 1 || fuel > 4) {
-    StopForParameter(c, kSystemSheet, c.SystemKind, row, "must be one of the four fuels");
+    StopForSystemRow(c, row, "must be one of the four fuels");
     return std::nullopt;
   }
   c.s.Results.Fuel = static_cast<std::int16_t>(fuel);
@@ -45,14 +43,20 @@ std::optional<double> ReadEfficiency(Calculation& c, int row) {
   return eta;
 }
 
-double FuelPrice(const Calculation& c, int fuel) {
-  return c.s.ParamValue(kEconomicsSheet, 1, 2 * fuel + 2);
+std::optional<MonthFuel> ReadMonthFuel(Calculation& c, const FuelRows& rows) {
+  const auto fuel = ReadFuel(c, rows.fuel);
+  if (!fuel) return std::nullopt;
+  const auto eta = ReadEfficiency(c, rows.efficiency);
+  if (!eta) return std::nullopt;
+  return MonthFuel{*fuel, *eta};
 }
 
-void AddFuelCosts(Calculation& c, int fuel, double eta, double aux, double loadWithoutSolar) {
-  const double price = FuelPrice(c, fuel);
-  c.s.Results.FuelCostSolar += aux / eta * price;
-  c.s.Results.FuelCostNoSolar += loadWithoutSolar / eta * price;
+double FuelPrice(const Calculation& c, int fuel) { return c.EconomicsParam(2 * fuel + 2); }
+
+void AddFuelCosts(Calculation& c, const MonthFuel& fuel, double aux, double loadWithoutSolar) {
+  const double price = FuelPrice(c, fuel.fuel);
+  c.s.Results.FuelCostSolar += aux / fuel.eta * price;
+  c.s.Results.FuelCostNoSolar += loadWithoutSolar / fuel.eta * price;
 }
 
 bool StoreMonth(Calculation& c, int month, std::initializer_list<double> fields, int summed) {
@@ -102,8 +106,23 @@ bool MonthInSeason(int month, int first, int last) {
 
 bool RequirePositive(Calculation& c, double value, int systemRow) {
   if (value > 0) return true;
-  StopForParameter(c, kSystemSheet, c.SystemKind, systemRow, "must be above 0");
+  StopForSystemRow(c, systemRow, "must be above 0");
   return false;
+}
+
+bool RequireNotNegative(Calculation& c, double value, int systemRow) {
+  if (value >= 0) return true;
+  StopForSystemRow(c, systemRow, "must not be negative");
+  return false;
+}
+
+double IncidentSolar(const Calculation& c, int month, double area) {
+  return c.HBar(month) * c.Radiation.RBar * DaysInMonth(month) * area / 1e6;
+}
+
+double CriticalLevel(const Calculation& c, double difference) {
+  const CollectorRun& k = c.Collector;
+  return difference * k.FRUL / k.FRTA / c.Radiation.TauAlphaRatio * c.PowerFactor();
 }
 
 }  // namespace solmon

@@ -1,14 +1,15 @@
 #pragma once
-// The steps every system model shares: the month loop, the sheet rows every
-// kind has (fuel and its efficiency), the fuel-cost sums, writing a month's
-// record and closing the year. A model file holds only what is particular to
-// its kind and calls these in its month loop:
+// The steps every system model shares: the month loop and the start of every
+// month, the fuel-cost sums, writing a month's record and closing the year,
+// and the checks and products several models need. A model file holds only
+// what is particular to its kind and calls these in its month loop:
 //
 //   ForEachMonth(c, [&](int m) {
-//     ApplyMonthlyValues(c.s, m);          // before any parameter is read
+//     const auto start = StartMonth(c, m, kFuelRows, [&] { SetupCollector(c); return true; });
+//     if (!start) return;
 //     ... the model's month, returning early once c.Stopped() ...
 //     StoreMonth(c, m, {solar, load, aux, f}, 3);   // fields 1..4, add 1..3 to the year
-//     AddFuelCosts(c, fuel, eta, aux, load);
+//     AddFuelCosts(c, start->fuel, start->eta, aux, load);
 //   });
 //   if (!c.Stopped()) FinishYear(c, 4, AnnualFraction(Year(c, 3), Year(c, 2)));
 //
@@ -19,11 +20,14 @@
 #include <optional>
 
 #include "core/calc/calculation.h"
+#include "core/calc/monthly_values.h"
+#include "core/calc/radiation.h"
+#include "core/model/solar_constants.h"
 
 namespace solmon {
 
 // Days of month 1..12; February always has 28.
-int DaysInMonth(int month);
+inline int DaysInMonth(int month) { return kMonthDays[month]; }
 
 // Calls month(m) for m = 1..12 while the run has not stopped.
 template <class MonthFn>
@@ -35,18 +39,45 @@ void ForEachMonth(Calculation& c, MonthFn&& month) {
 // every field), the year record 0, the fuel-cost sums 0, no month computed.
 void ClearResults(Calculation& c);
 
+// The system-sheet rows of the fuel and its efficiency.
+struct FuelRows {
+  int fuel, efficiency;
+};
+// The fuel 1..4 and the efficiency of its use as a fraction.
+struct MonthFuel {
+  int fuel = 1;
+  double eta = 1;
+};
+
 // The "Fuel" choice of a system-sheet row, rounded; also kept in Results.Fuel.
 // Stops the run unless it is 1..4.
 std::optional<int> ReadFuel(Calculation& c, int row);
 // "Efficiency of fuel usage" of a system-sheet row as a fraction; stops the
 // run unless it is above 0.
 std::optional<double> ReadEfficiency(Calculation& c, int row);
+// Both, in this order.
+std::optional<MonthFuel> ReadMonthFuel(Calculation& c, const FuelRows& rows);
+
+// The start of every model's month, in one order: the month's table values
+// into the run's parameters, the receiving surface (`setupSurface`: the
+// collector sheet or the model's own glazing; false, or a stopped run, ends
+// the month), the radiation on it, then the fuel and its efficiency. Empty
+// when the run stopped.
+template <class SetupSurface>
+std::optional<MonthFuel> StartMonth(Calculation& c, int m, const FuelRows& rows,
+                                    SetupSurface&& setupSurface) {
+  ApplyMonthlyValues(c, m);
+  if (!setupSurface() || c.Stopped()) return std::nullopt;
+  MonthlyRadiation(c, m);
+  if (c.Stopped()) return std::nullopt;
+  return ReadMonthFuel(c, rows);
+}
 
 // The price of fuel 1..4 on the economics sheet (row 2 x fuel + 2), in the
 // sheet's own units.
 double FuelPrice(const Calculation& c, int fuel);
 // FuelCostSolar += aux / eta x price; FuelCostNoSolar += loadWithoutSolar / eta x price.
-void AddFuelCosts(Calculation& c, int fuel, double eta, double aux, double loadWithoutSolar);
+void AddFuelCosts(Calculation& c, const MonthFuel& fuel, double aux, double loadWithoutSolar);
 
 // Writes fields 1.. of record m from `fields`, adds the first `summed` of them
 // to the year record and counts the month as computed. A value that is not a
@@ -65,7 +96,15 @@ void FinishYear(Calculation& c, int fField, double annualF);
 // (first > last) holds first..December and January..last.
 bool MonthInSeason(int month, int first, int last);
 
-// Stops the run naming the system-sheet row unless value > 0.
+// Stop the run naming the system-sheet row unless value > 0 (value >= 0).
 bool RequirePositive(Calculation& c, double value, int systemRow);
+bool RequireNotNegative(Calculation& c, double value, int systemRow);
+
+// The month's solar radiation on an area, H x R x N x A, in GJ or 10^6 Btu.
+double IncidentSolar(const Calculation& c, int month, double area);
+
+// The collectors' critical radiation level for a fluid `difference` above
+// the ambient: difference x FRUL / FRTA / (tau alpha ratio) x k3, per hour.
+double CriticalLevel(const Calculation& c, double difference);
 
 }  // namespace solmon

@@ -38,46 +38,50 @@ bool IsCatalogueRow(int sheet, int kind, int row) {
   return SheetKindExists(sheet, kind) && row >= 1 && row <= Codes().rows[sheet][kind];
 }
 
-bool FreeEarlierDuplicates(ProjectState& s, int table, int owner) {
+bool FreeEarlierDuplicates(Calculation& c, int table, int owner) {
   bool found = false;
   for (int e = 1; e < table; ++e) {
-    if (s.TableOwner(e) == owner) {
-      s.FreeMonthlyTable(e);
+    if (c.TableOwners[e] == owner) {
+      c.s.FreeMonthlyTable(e);
+      c.TableOwners[e] = -1;
       found = true;
     }
   }
   return found;
 }
 
-bool IsOwned(const ProjectState& s, int ownerCode) {
+bool IsOwned(const Calculation& c, int ownerCode) {
   for (int t = 1; t <= kMonthlySlots; ++t)
-    if (s.TableOwner(t) == ownerCode) return true;
+    if (c.TableOwners[t] == ownerCode) return true;
   return false;
 }
 
 }  // namespace
 
-void ApplyMonthlyValues(ProjectState& s, int month) {
+void ApplyMonthlyValues(Calculation& c, int month) {
+  if (!c.AnyOwnedTable) return;
+  const ProjectState& s = c.s;
   for (int t = 1; t <= kMonthlySlots; ++t) {
-    const int owner = s.TableOwner(t);
+    const int owner = c.TableOwners[t];
     if (owner <= 0) continue;
-    if (FreeEarlierDuplicates(s, t, owner)) continue;  // applies from the next month on
+    if (FreeEarlierDuplicates(c, t, owner)) continue;  // applies from the next month on
     const ParameterAddress a = DecodeOwnerCode(owner);
     if (a.sheet < 1 || a.sheet > kSheets || a.kind != s.SheetKind[a.sheet]) continue;
     if (!IsCatalogueRow(a.sheet, a.kind, a.row) || IsExtraTableRow(a.sheet, a.kind, a.row)) continue;
-    s.SetParamValue(a.sheet, a.kind, a.row, Real6ToDouble((*s.MonthlyTables[t])[month]));
+    c.Params.Set(a.sheet, a.kind, a.row, (*s.MonthlyTables[t])[month]);
   }
 }
 
-std::optional<ParameterAddress> FindDanglingReference(const ProjectState& s) {
+std::optional<ParameterAddress> FindDanglingReference(const Calculation& c) {
+  const CatalogueCodes& codes = Codes();
   for (int sheet = 1; sheet <= kSheets; ++sheet) {
-    const int kind = s.SheetKind[sheet];
+    const int kind = c.s.SheetKind[sheet];
     if (!SheetKindExists(sheet, kind)) continue;
-    for (int row = 1; row <= Codes().rows[sheet][kind]; ++row) {
-      const int code = RowCode(sheet, kind, row);
-      if (RowNatureOf(sheet, row, code) != RowNature::Numeric) continue;
-      if (!IsTableReference(s.ParamValue(sheet, kind, row)) || IsExtraTableRow(sheet, kind, row)) continue;
-      if (!IsOwned(s, OwnerCode(sheet, kind, row))) return ParameterAddress{sheet, kind, row};
+    for (int row = 1; row <= codes.rows[sheet][kind]; ++row) {
+      if (!IsTableReference(c.Params.Value(sheet, kind, row))) continue;
+      const int code = codes.codes[sheet][kind][row];
+      if (RowNatureOf(sheet, row, code) != RowNature::Numeric || IsExtraTableRow(sheet, kind, row)) continue;
+      if (!IsOwned(c, OwnerCode(sheet, kind, row))) return ParameterAddress{sheet, kind, row};
     }
   }
   return std::nullopt;

@@ -1,21 +1,22 @@
 #pragma once
 // Monthly tables during a run: each month the entries of the owned tables are
-// written into their rows (the driver restores the block after the run).
+// written into the run's parameters.
 
 #include <optional>
 
-#include "core/model/project_state.h"
+#include "core/calc/calculation.h"
 
 namespace solmon {
 
-// Writes entry `month` of every applicable monthly table into its row. Of two
-// tables with the same owner the earlier is freed when the later is met, and
-// the later applies from the next month on. Tables of kinds not shown, of
-// angle or depreciation rows, or naming no catalogue row are skipped.
-void ApplyMonthlyValues(ProjectState& s, int month);
+// Writes entry `month` of every applicable monthly table into its row of the
+// run's parameters. Of two tables with the same owner the earlier is freed
+// (in the project) when the later is met, and the later applies from the
+// next month on. Tables of kinds not shown, of angle or depreciation rows,
+// or naming no catalogue row are skipped.
+void ApplyMonthlyValues(Calculation& c, int month);
 
 // A row of a current sheet whose value is a monthly table reference that no
 // table owns (a damaged project): the model would read -99x as a number.
-std::optional<ParameterAddress> FindDanglingReference(const ProjectState& s);
+std::optional<ParameterAddress> FindDanglingReference(const Calculation& c);
 
 }  // namespace solmon

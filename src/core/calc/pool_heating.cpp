@@ -9,9 +9,8 @@
 #include "core/calc/active_system.h"
 #include "core/calc/collector.h"
 #include "core/calc/model_steps.h"
-#include "core/calc/monthly_values.h"
-#include "core/calc/radiation.h"
 #include "core/model/numbers.h"
+#include "core/model/rows/pool_heating.h"
 
 namespace solmon {
 
@@ -19,12 +18,7 @@ using pool::SaturationPressure;
 
 namespace {
 
-// System-sheet rows of kind 6.
-enum PoolRow {
-  kArea = 2, kSetTemperature, kFirstMonth, kLastMonth, kCover, kHoursCovered, kDepth, kLocation,
-  kShade, kWind, kRoomHumidity, kRoomTemperature, kFuel, kHeaterCapacity, kEfficiency, kPipeLoss,
-  kInletUA, kOutletUA
-};
+using namespace rows::pool_heating;
 
 constexpr int kIndoor = 1;
 constexpr int kMaxIterations = 250;
@@ -39,8 +33,6 @@ double Pow4(double x) {
   return x2 * x2;
 }
 
-double Param(const Calculation& c, PoolRow row) { return c.SystemParam(row); }
-
 // Uniform numbers in [0, 1) for the restart of an iterate that fell too low;
 // the engine's own generator, so every platform draws the same numbers.
 class RestartSource {
@@ -51,53 +43,45 @@ class RestartSource {
   std::mt19937_64 engine_{kRestartSeed};
 };
 
-// Stops the run naming the row unless value >= 0.
-bool RequireNotNegative(Calculation& c, double value, PoolRow row) {
-  if (value >= 0) return true;
-  StopForParameter(c, kSystemSheet, c.SystemKind, row, "must not be negative");
-  return false;
-}
-
 // The pool rows and the month's surroundings, converted to English units.
 bool ReadPoolMonth(Calculation& c, int m, PoolMonth& p) {
   const bool english = c.English();
-  const LocationRecord& loc = c.s.Location.Record;
   p.si = !english;
   p.days = DaysInMonth(m);
-  double area = Param(c, kArea);
+  double area = c.SystemParam(kPoolArea);
   if (!(area > 0)) area = 1e-6;  // keeps the per-area terms finite
   p.area = english ? area : area / 0.0929;
-  const long cover = RoundToInt(Param(c, kCover)) - 1;
+  const long cover = RoundToInt(c.SystemParam(kCover)) - 1;
   if (cover < 0 || cover > 2) {
-    StopForParameter(c, kSystemSheet, c.SystemKind, kCover, "must be None, Film or Bubble");
+    StopForSystemRow(c, kCover, "must be None, Film or Bubble");
     return false;
   }
   p.cover = static_cast<int>(cover);
-  p.hoursCovered = Param(c, kHoursCovered);
-  const double depth = Param(c, kDepth);
+  p.hoursCovered = c.SystemParam(kHoursCovered);
+  const double depth = c.SystemParam(kDepth);
   if (!RequireNotNegative(c, depth, kDepth)) return false;  // the wetted area would shrink to nothing
   p.depth = english ? depth : depth / 0.3043;
-  p.shade = Param(c, kShade);
+  p.shade = c.SystemParam(kShade);
   // The location's sky, also when the pool is indoors: it is the location's.
   const SkyConditions sky = PoolSkyConditions(c, m);
-  if (RoundToInt(Param(c, kLocation)) == kIndoor) {
-    const double room = Param(c, kRoomTemperature);
+  if (RoundToInt(c.SystemParam(kPoolLocation)) == kIndoor) {
+    const double room = c.SystemParam(kRoomTemperature);
     p.airTemperature = ToRankine(english, room);
     p.groundTemperature = ToFahrenheit(english, room);
     p.wind = 0;
     p.skyTemperature = p.airTemperature;
-    p.vaporPressure = Param(c, kRoomHumidity) / 100 * SaturationPressure(p.airTemperature);
+    p.vaporPressure = c.SystemParam(kRoomHumidity) / 100 * SaturationPressure(p.airTemperature);
     p.surfaceSolar = 0;
     return true;
   }
-  const double wind = Param(c, kWind);
+  const double wind = c.SystemParam(kWind);
   if (!RequireNotNegative(c, wind, kWind)) return false;  // the film coefficient could vanish
   p.wind = english ? wind : wind / 0.447;
-  p.airTemperature = ToRankine(english, Real6ToDouble(loc.TAmb[m]));
-  p.groundTemperature = ToFahrenheit(english, Real6ToDouble(c.s.Location.TMean));
+  p.airTemperature = ToRankine(english, c.TAmb(m));
+  p.groundTemperature = ToFahrenheit(english, Real6ToDouble(c.Location().TMean));
   p.vaporPressure = sky.vaporPressure;
   p.skyTemperature = sky.skyTemperature;
-  const double hbar = Real6ToDouble(loc.HBar[m]);
+  const double hbar = c.HBar(m);
   p.surfaceSolar = 0.9 * (english ? hbar : hbar * 0.088) * (0.96 - 0.01 * (p.cover * p.cover));
   return true;
 }
@@ -111,11 +95,8 @@ class PoolMonthBalance {
 
   // Useful collector energy at a pool temperature in the sheet's units.
   double CollectorGain(double pool) const {
-    const CollectorRun& k = c_.Collector;
-    const double ambient = Real6ToDouble(c_.s.Location.Record.TAmb[m_]);
-    const double k3 = c_.ByUnits(3.6, 1);
-    const double critical = (pool - ambient) * k.FRUL / k.FRTA / c_.Radiation.TauAlphaRatio * k3;
-    return c_.s.Results.CollectorArea * k.FRTA * c_.Radiation.SBar * p_.days *
+    const double critical = CriticalLevel(c_, pool - c_.TAmb(m_));
+    return c_.s.Results.CollectorArea * c_.Collector.FRTA * c_.Radiation.SBar * p_.days *
            DailyUtilizability(c_.Radiation, critical);
   }
 
@@ -140,7 +121,7 @@ class PoolMonthBalance {
       t1 = next >= 400 ? next : 400 + 100 * random_.Next();
     }
     c_.Report("Pool calculations did not converge in month " + std::to_string(m_) + " in " +
-              c_.s.Location.Record.Name());
+              c_.Location().Record.Name());
   }
 
   // Collectors that would overheat the pool: the pool is held at the set
@@ -165,22 +146,20 @@ class PoolMonthBalance {
 };
 
 void PoolHeatingMonth(Calculation& c, int m, RestartSource& random) {
-  ApplyMonthlyValues(c.s, m);
-  SetupCollector(c);
-  if (c.Stopped()) return;
-  const auto fuel = ReadFuel(c, kFuel);
+  const auto fuel = StartMonth(c, m, {kFuel, kEfficiency}, [&] {
+    SetupCollector(c);
+    return true;
+  });
   if (!fuel) return;
-  const auto eta = ReadEfficiency(c, kEfficiency);
-  if (!eta) return;
   PoolMonth p;
   if (!ReadPoolMonth(c, m, p)) return;
   const bool english = c.English();
   const double area = c.s.Results.CollectorArea;
-  if (RoundToInt(Param(c, kPipeLoss)) == 1 && area > 0 &&
-      !PipeLossCorrection(c, Param(c, kInletUA), Param(c, kOutletUA)))
+  if (c.SystemYes(kPipeLoss) && area > 0 &&
+      !PipeLossCorrection(c, c.SystemParam(kInletUA), c.SystemParam(kOutletUA)))
     return;
 
-  const double set = Param(c, kSetTemperature);
+  const double set = c.SystemParam(kPoolTemperature);
   const double tset = ToRankine(english, set);
   double t = tset;
   PoolLoss loss = PoolLosses(p, t);
@@ -188,11 +167,9 @@ void PoolHeatingMonth(Calculation& c, int m, RestartSource& random) {
   double gain = 0;
   if (area > 0) {
     if (!RequireCollectorIntercept(c)) return;
-    MonthlyRadiation(c, m);
-    if (c.Stopped()) return;
     PoolMonthBalance month(c, p, m, random);
     gain = month.CollectorGain(set);
-    const double capacity = english ? Param(c, kHeaterCapacity) : Param(c, kHeaterCapacity) / 0.0002931;
+    const double capacity = english ? c.SystemParam(kHeaterCapacity) : c.SystemParam(kHeaterCapacity) / 0.0002931;
     double heater = capacity * 24 * p.days * (english ? 1 : 1.055);
     if (loss.loss < gain) heater = 0;
     const bool cooling = heater < loss.loss - gain;
@@ -211,7 +188,7 @@ void PoolHeatingMonth(Calculation& c, int m, RestartSource& random) {
   const double f = load > 0 ? 1 - aux / load : 1;
   const double pool = t == tset ? set : FromRankine(english, t);
   if (!StoreMonth(c, m, {qcoll, qpool, load, aux, f, pool}, 4)) return;
-  AddFuelCosts(c, *fuel, *eta, aux, load);
+  AddFuelCosts(c, *fuel, aux, load);
 }
 
 }  // namespace
@@ -220,15 +197,15 @@ double pool::SaturationPressure(double t) { return 0.0247 * std::exp(-9548 * (1 
 
 SkyConditions PoolSkyConditions(Calculation& c, int m) {
   const bool english = c.English();
-  double w = Real6ToDouble(c.s.Location.Record.HumRatio[m]);
+  double w = Real6ToDouble(c.Location().Record.HumRatio[m]);
   if (!(w > 0)) w = 0.001;  // as the location's own sky temperatures take it
   SkyConditions sky;
   sky.vaporPressure = w / (0.622 + w);
   const double dewPoint = 1 / (1.0 / 530 - std::log(sky.vaporPressure / 0.0247) / 9548) / 1.8 - 273.15;
   const double emissivity = 0.711 + 0.56 * (dewPoint / 100) + 0.73 * ((dewPoint / 100) * (dewPoint / 100));
-  const double ambient = ToRankine(english, Real6ToDouble(c.s.Location.Record.TAmb[m]));
+  const double ambient = ToRankine(english, c.TAmb(m));
   sky.skyTemperature = PowerOf(0.25, emissivity) * ambient;
-  c.s.Location.TSky[m] = DoubleToReal6(FromRankine(english, sky.skyTemperature));
+  c.SetSkyTemperature(m, DoubleToReal6(FromRankine(english, sky.skyTemperature)));
   return sky;
 }
 
@@ -258,8 +235,8 @@ PoolLoss PoolLosses(const PoolMonth& p, double t) {
 void RunPoolHeating(Calculation& c) {
   if (!RequireCollectorSheet(c)) return;
   RestartSource random;
-  const int first = static_cast<int>(RoundToInt(Param(c, kFirstMonth)));
-  const int last = static_cast<int>(RoundToInt(Param(c, kLastMonth)));
+  const int first = static_cast<int>(RoundToInt(c.SystemParam(kFirstMonth)));
+  const int last = static_cast<int>(RoundToInt(c.SystemParam(kLastMonth)));
   ForEachMonth(c, [&](int m) {
     if (MonthInSeason(m, first, last)) PoolHeatingMonth(c, m, random);
   });

@@ -1,7 +1,10 @@
 #include "core/calc/radiation.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "core/calc/collector.h"
 #include "core/model/numbers.h"
@@ -12,7 +15,6 @@ namespace solmon {
 namespace {
 
 constexpr double kDegree = kDegreeFactor;
-constexpr double kPi = 3.1415927;
 
 // The average day of the month at the location.
 struct Day {
@@ -166,6 +168,32 @@ void PolarNight(Calculation& c) {
   }
 }
 
+// sin and cos of each month's declination: the same in every run.
+struct MonthAngle {
+  double sin = 0, cos = 1;
+};
+const std::array<MonthAngle, 13>& DeclinationAngles() {
+  static const std::array<MonthAngle, 13> angles = [] {
+    std::array<MonthAngle, 13> a{};
+    for (int m = 1; m <= 12; ++m)
+      a[m] = {std::sin(kMonthDeclination[m] * kDegree), std::cos(kMonthDeclination[m] * kDegree)};
+    return a;
+  }();
+  return angles;
+}
+
+// sin and cos of the latitude, formed again only when the location changes.
+void LatitudeAngles(RadiationRun& r, double phi, double& sinPhi, double& cosPhi) {
+  if (!r.LatitudeKnown || std::bit_cast<std::uint64_t>(r.Latitude) != std::bit_cast<std::uint64_t>(phi)) {
+    r.Latitude = phi;
+    r.SinLatitude = std::sin(phi * kDegree);
+    r.CosLatitude = std::cos(phi * kDegree);
+    r.LatitudeKnown = true;
+  }
+  sinPhi = r.SinLatitude;
+  cosPhi = r.CosLatitude;
+}
+
 double TauAlphaOf(double incident, double absorbed) {
   double ratio = incident > 0 ? absorbed / incident : 0.9;
   if (!(absorbed > 0)) ratio = 0.9;
@@ -183,14 +211,12 @@ double SurfaceCosIncidence(double gamma, double sinSlope, double cosSlope, doubl
 void MonthlyRadiation(Calculation& c, int m) {
   if (c.Stopped()) return;
   RadiationRun& r = c.Radiation;
-  const LocationRecord& loc = c.s.Location.Record;
   Day d;
-  d.phi = Real6ToDouble(loc.Latitude);
+  d.phi = c.Latitude();
   d.delta = kMonthDeclination[m];
-  d.cosPhi = std::cos(d.phi * kDegree);
-  d.sinPhi = std::sin(d.phi * kDegree);
-  d.cosDelta = std::cos(d.delta * kDegree);
-  d.sinDelta = std::sin(d.delta * kDegree);
+  LatitudeAngles(r, d.phi, d.sinPhi, d.cosPhi);
+  d.sinDelta = DeclinationAngles()[m].sin;
+  d.cosDelta = DeclinationAngles()[m].cos;
   r.CosDecl = d.cosDelta;
   if (d.sinPhi != 0) {  // on the equator x is infinite: the sun never crosses
     const double x = (d.cosPhi / d.sinPhi) * (d.sinDelta / d.cosDelta);
@@ -206,8 +232,8 @@ void MonthlyRadiation(Calculation& c, int m) {
   r.SunsetAngle = ws;
   r.SinSunsetAngle = std::sin(ws);
 
-  const double hBar = Real6ToDouble(loc.HBar[m]);
-  const double reflect = Real6ToDouble(loc.Reflect[m]);
+  const double hBar = c.HBar(m);
+  const double reflect = c.Reflectance(m);
   const double isc = kSolarConstant[c.s.UnitSystem == 1 ? 1 : 0];
   const double e0 = 1 - 0.033 * d.delta / 23.45;
   const double h0 = kDayFactor * e0 * isc *

@@ -19,21 +19,18 @@ namespace solmon {
 
 namespace {
 
-// The parameters as they were before the run, put back however it ends.
-class ParameterSnapshot {
+// The run's location becomes the project's when the run ends, however it
+// ends: in a run over every location the last one read stays current, and
+// the pool model leaves its sky temperatures in it.
+class KeepRunLocation {
  public:
-  explicit ParameterSnapshot(ProjectState& s) : s_(s), block_(s.ParamBlock), locationIndex_(s.LocationIndex) {}
-  ~ParameterSnapshot() {
-    s_.ParamBlock = block_;
-    s_.LocationIndex = locationIndex_;
-  }
-  ParameterSnapshot(const ParameterSnapshot&) = delete;
-  ParameterSnapshot& operator=(const ParameterSnapshot&) = delete;
+  explicit KeepRunLocation(Calculation& c) : c_(c) {}
+  ~KeepRunLocation() { c_.s.Location = c_.Location(); }
+  KeepRunLocation(const KeepRunLocation&) = delete;
+  KeepRunLocation& operator=(const KeepRunLocation&) = delete;
 
  private:
-  ProjectState& s_;
-  std::array<std::uint8_t, kParamBlockSize> block_;
-  std::int16_t locationIndex_;
+  Calculation& c_;
 };
 
 // Kind 9 records read Solar, Dhw, Aux, f: fields 3..5 move one place left.
@@ -56,7 +53,7 @@ void BlankResults(ThermalResults& r) {
 
 // A damaged project whose row refers to a table that is not there.
 bool StopForDanglingReference(Calculation& c) {
-  const auto dangling = FindDanglingReference(c.s);
+  const auto dangling = FindDanglingReference(c);
   if (!dangling) return false;
   StopForParameter(c, dangling->sheet, dangling->kind, dangling->row,
                    "refers to a table of monthly values that the project does not hold");
@@ -65,7 +62,7 @@ bool StopForDanglingReference(Calculation& c) {
 
 void RunEconomicsIfOn(Calculation& c) {
   if (c.Stopped() || !EconomicsOn(c.s)) return;
-  RunEconomics(c.s);
+  RunEconomics(c.s, c.Params);
   // Economics that cannot be calculated stop the run like a model does.
   if (c.Stopped()) StopRun(c, c.s.ErrorMessage);
 }
@@ -77,7 +74,7 @@ RunOutcome RunSingleLocation(Calculation& c, LocationResultsSink* sink) {
   c.s.ResultsValid = true;
   if (sink) {
     sink->Begin(c.SystemKind, EconomicsOn(c.s));
-    sink->LocationDone(c.s.Location.Record.Name(), c.s.Results, c.s.Economics);
+    sink->LocationDone(c.Location().Record.Name(), c.s.Results, c.s.Economics);
   }
   return RunOutcome::Completed;
 }
@@ -86,12 +83,12 @@ RunOutcome RunAllLocations(Calculation& c, const RunRequest& request) {
   ProjectState& s = c.s;
   if (!request.Sink) return RunOutcome::Cancelled;
   // The file as it is now: it may have grown or shrunk since it was chosen.
-  const int count = CountLocations(WeatherFilePath(s));
+  const WeatherFileRecords file(WeatherFilePath(s));
   request.Sink->Begin(c.SystemKind, EconomicsOn(s));
-  for (int i = 1; i <= count && !c.Stopped(); ++i) {
-    LoadLocation(s, i);
-    const std::string name = s.Location.Record.Name();
-    if (!request.FixedSlope) WriteCollectorSlope(c, Real6ToDouble(s.Location.Record.Latitude) + request.Slope);
+  for (int i = 1; i <= file.Count() && !c.Stopped(); ++i) {
+    c.SetLocation(LoadedLocation(file.Path(), file.Record(i), s.UnitSystem));
+    const std::string name = c.Location().Record.Name();
+    if (!request.FixedSlope) WriteCollectorSlope(c, c.Latitude() + request.Slope);
     c.MessagePrefix = name + ": ";
     RunSystemModel(c);
     RunEconomicsIfOn(c);
@@ -125,7 +122,7 @@ bool FluidSpecificHeatAccepted(const ProjectState& s, UserPrompts& prompts) {
 
 void WriteCollectorSlope(Calculation& c, double slope) {
   if (const auto row = CollectorSlopeRow(c.SystemKind, c.CollectorKind))
-    c.s.SetParamValue(row->sheet, row->kind, row->row, slope);
+    c.Params.Set(row->sheet, row->kind, row->row, slope);
 }
 
 void RunSystemModel(Calculation& c) {
@@ -148,13 +145,11 @@ void RunSystemModel(Calculation& c) {
 }
 
 RunOutcome RunCalculation(ProjectState& s, const RunRequest& request, UserPrompts& prompts) {
-  Calculation c(s, prompts);
   s.ErrorCode = 0;
   s.ErrorMessage.clear();
-  c.SystemKind = s.SheetKind[kSystemSheet];
-  c.CollectorKind = s.SheetKind[kCollectorSheet];
   if (request.CheckFluid && !FluidSpecificHeatAccepted(s, prompts)) return RunOutcome::Cancelled;
-  ParameterSnapshot snapshot(s);
+  Calculation c(s, prompts);
+  KeepRunLocation keep(c);
   s.ResultsValid = false;  // whatever the run leaves in the store is not the last results
   if (StopForDanglingReference(c)) return RunOutcome::Stopped;
   return IsAllLocations(s.LocationIndex) ? RunAllLocations(c, request) : RunSingleLocation(c, request.Sink);

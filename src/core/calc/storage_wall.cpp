@@ -5,33 +5,21 @@
 
 #include "core/calc/building_steps.h"
 #include "core/calc/model_steps.h"
-#include "core/calc/monthly_values.h"
-#include "core/calc/radiation.h"
 #include "core/model/numbers.h"
+#include "core/model/rows/storage_wall.h"
 
 namespace solmon {
 
 namespace {
 
-// System-sheet rows of kind 5.
-constexpr GlazingRows kWall{.area = 2, .covers = 3, .slope = 4, .azimuth = 5};
-constexpr int kTauAlpha = 6, kThickness = 7, kConductivity = 8, kDensity = 9, kSpecificHeat = 10;
-constexpr int kNightR = 11, kBuildingUA = 12, kStorageCapacity = 13, kLowThermostat = 14;
-constexpr int kInternalGains = 15, kSwing = 16, kFuel = 17, kEfficiency = 18;
+using namespace rows::storage_wall;
 
-double Loc(const MonthlyReal6& values, int m) {
-  return Real6ToDouble(values[m]);
-}
-
-bool RequireNotNegative(Calculation& c, double value, int row) {
-  if (value >= 0) return true;
-  StopForParameter(c, kSystemSheet, c.SystemKind, row, "must not be negative");
-  return false;
-}
+constexpr GlazingRows kWall{.area = kWallArea, .covers = kGlazings, .slope = kWallSlope,
+                            .azimuth = kWallAzimuth};
 
 void StorageWallMonth(Calculation& c, int m) {
-  ApplyMonthlyValues(c.s, m);
-  if (!SetupGlazing(c, kWall)) return;
+  const auto start = StartMonth(c, m, {kFuel, kEfficiency}, [&] { return SetupPassiveGlazing(c, kWall); });
+  if (!start) return;
   const double fTau = c.SystemParam(kTauAlpha);
   const double thickness = c.SystemParam(kThickness);
   const double conductivity = c.SystemParam(kConductivity);
@@ -45,16 +33,10 @@ void StorageWallMonth(Calculation& c, int m) {
   if (!RequirePositive(c, fTau, kTauAlpha) || !RequireNotNegative(c, thickness, kThickness) ||
       !RequirePositive(c, conductivity, kConductivity) || !RequireNotNegative(c, nightR, kNightR))
     return;
-  const auto fuel = ReadFuel(c, kFuel);
-  if (!fuel) return;
-  const auto eta = ReadEfficiency(c, kEfficiency);
-  if (!eta) return;
   const int covers = static_cast<int>(RoundToInt(c.SystemParam(kWall.covers)));
   const WallConductances u =
       StorageWallConductances(c.English(), covers, thickness, conductivity, nightR);
 
-  MonthlyRadiation(c, m);
-  if (c.Stopped()) return;
   RadiationRun& r = c.Radiation;
   r.SBar = r.SBar * fTau;
   const double uw = WindowConductance(DayFraction(c), u.day, u.night);
@@ -63,16 +45,16 @@ void StorageWallMonth(Calculation& c, int m) {
   const auto dd = BalanceDegreeDays(c, m, tLow, c.SystemParam(kInternalGains), ua, kLowThermostat);
   if (!dd) return;
 
-  const double dayFactor = 24 * PowerFactor(c);
+  const double dayFactor = 24 * c.PowerFactor();
   const int days = DaysInMonth(m);
-  const double ta = Loc(c.s.Location.Record.TAmb, m);
+  const double ta = c.TAmb(m);
   const double buildingLoad = *dd * buildingUA * dayFactor;
   const double wallLoad = *dd * area * uw * dayFactor;
   const double outerWall =
       ((u.glazing * ta + u.wall * tLow) * dayFactor + r.SBar) / ((u.wall + u.glazing) * dayFactor);
   const double netGain = u.wall * area * (outerWall - tLow) * dayFactor * days;
   const double ic = (tLow - ta) * ((u.glazing / u.wall + 1) * buildingUA + u.glazing * area) /
-                    (r.TauAlphaRatio * fTau) / area * c.ByUnits(3.6, 1);
+                    (r.TauAlphaRatio * fTau) / area * c.PowerFactor();
   const double phi = DailyUtilizability(r, ic);
   const double dumped = u.wall * area / (u.glazing + u.wall) * r.SBar * days * phi;
 
@@ -85,9 +67,10 @@ void StorageWallMonth(Calculation& c, int m) {
     fs = StorageWallFraction(x, wallStorage, cb * swing * days, dumped);
   }
   const double aux = (1 - fs) * load / 1e6;
-  const double solar = Loc(c.s.Location.Record.HBar, m) * area * r.RBar * days / 1e6;
+  // The wall's own order of the factors: H x A x R x N.
+  const double solar = c.HBar(m) * area * r.RBar * days / 1e6;
   if (!StoreMonth(c, m, {solar, load / 1e6, aux, fs}, 3)) return;
-  AddFuelCosts(c, *fuel, *eta, aux, load / 1e6);
+  AddFuelCosts(c, *start, aux, load / 1e6);
 }
 
 }  // namespace

@@ -17,12 +17,26 @@ struct Decimal {
   int exp10 = 0;       // value = d1.d2d3... x 10^exp10
 };
 
+// The correctly rounded scientific text of |value| with kSignificant digits.
+// A value that is a double (the results are) takes the fast conversion;
+// both give the same digits, as both round the exact binary value.
+std::string ScientificText(long double value) {
+  char buf[64];
+  const long double magnitude = std::fabs(value);
+  const auto asDouble = static_cast<double>(magnitude);
+  if (std::isfinite(asDouble) && static_cast<long double>(asDouble) == magnitude) {
+    const auto r = std::to_chars(buf, buf + sizeof buf, asDouble, std::chars_format::scientific,
+                                 kSignificant - 1);
+    return std::string(buf, r.ptr);
+  }
+  std::snprintf(buf, sizeof buf, "%.*Le", kSignificant - 1, magnitude);
+  return buf;
+}
+
 Decimal Expand(long double value) {
   Decimal d;
   d.negative = value < 0;
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*Le", kSignificant - 1, std::fabs(value));
-  const std::string s(buf);
+  const std::string s = ScientificText(value);
   const auto e = s.find('e');
   d.digits = s.substr(0, 1) + s.substr(2, e - 2);
   d.exp10 = std::stoi(s.substr(e + 1));
@@ -216,8 +230,6 @@ std::string TrimSpaces(std::string_view text, std::size_t maxLength) {
   return out;
 }
 
-double RoundHalfEven(double x) { return std::nearbyint(x); }
-long RoundToInt(double x) { return std::lrint(x); }
 
 double PowerOf(double exponent, double base) {
   return base > 0 ? std::exp(exponent * std::log(base)) : 0.0;
@@ -234,13 +246,5 @@ double IntPower(int n, double x) {
 
 double Log10(double x) { return std::log(x) / 2.3025851; }
 
-double ArcSin(double x) {
-  constexpr double kLimit = 0.9999999999999;
-  if (x > kLimit) x = kLimit;
-  if (x < -kLimit) x = -kLimit;
-  return std::atan(x / std::sqrt(1 - x * x));
-}
-
-double ArcCos(double x) { return 1.5708 - ArcSin(x); }
 
 }  // namespace solmon

@@ -2,6 +2,7 @@
 // Number display and entry, and the small numeric routines the calculation
 // shares.
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -37,14 +38,22 @@ bool EditValueInRange(std::string_view text, double lo, double hi, int rangeKind
 std::string UpperCaseText(std::string_view text);
 std::string TrimSpaces(std::string_view text, std::size_t maxLength = 255);
 
-// Round to nearest, halves to the even neighbour.
-double RoundHalfEven(double x);
-long RoundToInt(double x);
+// Round to nearest, halves to the even neighbour (the default rounding mode).
+inline double RoundHalfEven(double x) { return std::nearbyint(x); }
+inline long RoundToInt(double x) { return std::lrint(x); }
 
 double PowerOf(double exponent, double base);
 double IntPower(int n, double x);
 double Log10(double x);
-double ArcSin(double x);
-double ArcCos(double x);
+
+// The clamped arc sine and arc cosine of the solar geometry (inline: a run
+// takes thousands of them).
+inline double ArcSin(double x) {
+  constexpr double kLimit = 0.9999999999999;
+  if (x > kLimit) x = kLimit;
+  if (x < -kLimit) x = -kLimit;
+  return std::atan(x / std::sqrt(1 - x * x));
+}
+inline double ArcCos(double x) { return 1.5708 - ArcSin(x); }
 
 }  // namespace solmon

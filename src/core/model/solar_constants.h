@@ -7,6 +7,7 @@
 namespace solmon {
 
 constexpr double kDegreeFactor = 0.017453;  // degrees to radians (multiply)
+constexpr double kPi = 3.1415927;           // the pi of the monthly solar geometry
 constexpr double kDayFactor =
     7.639437155554888;  // 24 / 3.1415927, daily extraterrestrial radiation
 constexpr std::array<double, 2> kSolarConstant = {4871,

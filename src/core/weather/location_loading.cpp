@@ -13,13 +13,18 @@ void SetCurrentLocation(ProjectState& s, const LocationRecord& englishRecord) {
   }
 }
 
-void LoadLocationFrom(ProjectState& s, const std::string& path, int n) {
-  const LocationRecord record = ReadLocation(path, n);
+CurrentLocation LoadedLocation(const std::string& path, const LocationRecord& englishRecord,
+                               int unitSystem) {
   try {
-    SetCurrentLocation(s, record);
-  } catch (const WeatherFileError& e) {
-    throw WeatherFileError("weather file \"" + path + "\", " + e.what());
+    return MakeCurrentLocation(englishRecord, unitSystem);
+  } catch (const Real6Overflow&) {
+    throw WeatherFileError("weather file \"" + path + "\", location \"" + englishRecord.Name() +
+                           "\" holds a value out of range; it was not loaded");
   }
+}
+
+void LoadLocationFrom(ProjectState& s, const std::string& path, int n) {
+  s.Location = LoadedLocation(path, ReadLocation(path, n), s.UnitSystem);
 }
 
 void LoadLocation(ProjectState& s, int n) {

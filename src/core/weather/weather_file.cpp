@@ -99,6 +99,18 @@ LocationRecord ReadLocation(const std::string& path, int n) {
   return record;
 }
 
+WeatherFileRecords::WeatherFileRecords(const std::string& path)
+    : path_(path), bytes_(ReadBytes(path)) {}
+
+LocationRecord WeatherFileRecords::Record(int n) const {
+  if (n < 1 || n > Count())
+    throw WeatherFileError("location " + std::to_string(n) + " is not in weather file " + Quoted(path_));
+  const LocationRecord record =
+      LocationRecord::FromBytes(bytes_.data() + static_cast<std::size_t>(n - 1) * kLocationRecordSize);
+  CheckRecord(path_, n, record);
+  return record;
+}
+
 std::vector<LocationRecord> ReadWeatherFile(const std::string& path) {
   const std::vector<std::uint8_t> bytes = ReadBytes(path);
   std::vector<LocationRecord> records;

@@ -38,6 +38,28 @@ void LoadLocationFrom(ProjectState& s, const std::string& path, int n);
 // Throws WeatherFileError for a value out of range; nothing changes then.
 void SetCurrentLocation(ProjectState& s, const LocationRecord& englishRecord);
 
+// `englishRecord`, read from `path`, as a current location in `unitSystem`.
+// Throws WeatherFileError naming the file and the location for a value out
+// of range.
+CurrentLocation LoadedLocation(const std::string& path, const LocationRecord& englishRecord,
+                               int unitSystem);
+
+// A weather file read at once, for a run over all of its locations: each
+// record is checked when it is taken, as ReadLocation checks it.
+class WeatherFileRecords {
+ public:
+  // Throws WeatherFileError when the file cannot be read.
+  explicit WeatherFileRecords(const std::string& path);
+  int Count() const { return static_cast<int>(bytes_.size() / kLocationRecordSize); }
+  // Record n (1-based). Throws WeatherFileError for a damaged record.
+  LocationRecord Record(int n) const;
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+  std::vector<std::uint8_t> bytes_;
+};
+
 // What a weather file holds: its whole records and the bytes after them
 // (a damaged file; they are never read as a location).
 struct WeatherFileLayout {

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <random>
 
 namespace solmon {
 namespace {
@@ -76,6 +79,59 @@ TEST(Real6, OverflowFailsAndLeavesTheDestination) {
   Real6 dest = DoubleToReal6(42.0);
   EXPECT_THROW(StoreReal6(dest, 1e39), Real6Overflow);
   EXPECT_EQ(Real6ToDouble(dest), 42.0);
+}
+
+}  // namespace
+}  // namespace solmon
+
+namespace solmon {
+namespace {
+
+// The conversion as the arithmetic states it: frexp, 53 integer bits, 40 of
+// them rounded half up. The conversion the engine uses takes the bits of the
+// double directly; both must give the same six bytes for every double.
+// Empty for an overflow.
+std::optional<Real6> ByArithmetic(double value) {
+  Real6 out;
+  if (value == 0.0) return out;
+  int exp2 = 0;
+  const double m = std::frexp(std::fabs(value), &exp2);
+  std::uint64_t mant40 = (static_cast<std::uint64_t>(std::ldexp(m, 53)) + (std::uint64_t{1} << 12)) >> 13;
+  int e = exp2 - 1 + 129;
+  if (mant40 >> 40) {
+    mant40 >>= 1;
+    ++e;
+  }
+  if (e <= 0) return out;
+  if (e > 255) return std::nullopt;
+  std::uint64_t field = mant40 & ((std::uint64_t{1} << 39) - 1);
+  if (std::signbit(value)) field |= std::uint64_t{1} << 39;
+  out.bytes[0] = static_cast<std::uint8_t>(e);
+  for (int i = 1; i <= 5; ++i, field >>= 8) out.bytes[i] = static_cast<std::uint8_t>(field & 0xFF);
+  return out;
+}
+
+TEST(Real6, TheBitsOfTheDoubleGiveWhatTheArithmeticGives) {
+  std::mt19937_64 random(20261211);
+  std::uniform_int_distribution<std::uint64_t> any;
+  int checked = 0;
+  for (int i = 0; i < 200000; ++i) {
+    double v = std::bit_cast<double>(any(random));
+    if (i % 4 == 0) v = std::ldexp(1.0 + (any(random) >> 12) * 0x1p-52, static_cast<int>(any(random) % 300) - 150);
+    if (!std::isfinite(v)) continue;
+    const auto expected = ByArithmetic(v);
+    if (!expected) {
+      ASSERT_THROW(DoubleToReal6(v), Real6Overflow) << std::hexfloat << v;
+      continue;
+    }
+    ASSERT_EQ(DoubleToReal6(v), *expected) << std::hexfloat << v;
+    ++checked;
+  }
+  for (double v : {0x1.fffffffffffp-129, 0x1p-128, -0x1.00000000001p-3, 5e-324, 1e-300})
+    EXPECT_EQ(DoubleToReal6(v), *ByArithmetic(v)) << std::hexfloat << v;
+  EXPECT_FALSE(ByArithmetic(0x1.fffffffffff8p+126));  // rounds up to 2^127
+  EXPECT_THROW(DoubleToReal6(0x1.fffffffffff8p+126), Real6Overflow);
+  EXPECT_GT(checked, 50000);
 }
 
 }  // namespace

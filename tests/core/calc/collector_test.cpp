@@ -127,12 +127,17 @@ TEST_F(CollectorTest, FlatPlateModifierChoices) {
   EXPECT_EQ(c.Collector.IAMTable[1][10], s.ParamValue(2, 1, 10));
   Set(s, 2, 1, 10, -1006);  // an angle table
   for (int i = 1; i <= 10; ++i) s.ExtraTables[1][i] = DoubleToReal6(1 - 0.05 * i);
-  SetupCollector(c);
-  EXPECT_EQ(c.Collector.IAMTable[1][4], Real6ToDouble(s.ExtraTables[1][4]));
-  Set(s, 2, 1, 7, 1);  // glazings with a damaged cover count
-  Set(s, 2, 1, 8, 7);
-  SetupCollector(c);
-  EXPECT_EQ(s.ErrorCode, kCalcStopped);
+  Calculation table = Calc(1);  // a run reads the parameters as they are when it starts
+  SetupCollector(table);
+  EXPECT_EQ(table.Collector.IAMTable[1][4], Real6ToDouble(s.ExtraTables[1][4]));
+  for (const double covers : {7.0, -1.0}) {  // glazings with a damaged cover count
+    Set(s, 2, 1, 7, 1);
+    Set(s, 2, 1, 8, covers);
+    s.ErrorCode = 0;
+    Calculation damaged = Calc(1);
+    SetupCollector(damaged);
+    EXPECT_EQ(s.ErrorCode, kCalcStopped) << covers;
+  }
   EXPECT_NE(s.ErrorMessage.find("\"Number of glass covers\""), std::string::npos);
 }
 

@@ -60,7 +60,7 @@ TEST_F(DirectGainTest, HandCheckedJanuary) {
     w.SheetKind[1] = 4;
     Calculation c(w, prompts);
     c.SystemKind = 4;
-    ASSERT_TRUE(SetupGlazing(c, {2, 3, 4, 5}));
+    ASSERT_TRUE(SetupPassiveGlazing(c, {2, 3, 4, 5}));
     MonthlyRadiation(c, 1);
     const double a = 15, fTau = 0.7, sBar = c.Radiation.SBar, tar = c.Radiation.TauAlphaRatio;
     const double ta = Real6ToDouble(w.Location.Record.TAmb[1]), tLow = 20;

@@ -99,8 +99,12 @@ TEST(PoolLosses, SaturationAndSky) {
   const double ambient = 1.8 * Real6ToDouble(s.Location.Record.TAmb[7]) + 491.67;
   EXPECT_LT(sky.skyTemperature, ambient);
   EXPECT_GT(sky.skyTemperature, 0.8 * ambient);
-  // The location's table holds it in the table's own units (C here).
-  EXPECT_NEAR(Real6ToDouble(s.Location.TSky[7]), (sky.skyTemperature - 491.67) / 1.8, 1e-9);
+  // The run's location holds it in the table's own units (C here); the
+  // project gets it when the run ends.
+  EXPECT_NEAR(Real6ToDouble(c.Location().TSky[7]), (sky.skyTemperature - 491.67) / 1.8, 1e-9);
+  s.SheetKind[2] = 1;
+  ASSERT_EQ(RunCalculation(s, false, prompts), RunOutcome::Completed) << s.ErrorMessage;
+  EXPECT_EQ(s.Location.TSky[7], c.Location().TSky[7]);
 }
 
 class PoolTest : public ::testing::Test {

@@ -83,7 +83,9 @@ TEST_F(RadiationTest, SymmetricDayUpToOneDegreeOfAzimuth) {
 
 TEST_F(RadiationTest, NoHorizontalRadiation) {
   Calculation c = Calc(1);
-  s.Location.Record.HBar[4] = DoubleToReal6(0);
+  CurrentLocation dark = c.Location();
+  dark.Record.HBar[4] = DoubleToReal6(0);
+  c.SetLocation(dark);
   MonthlyRadiation(c, 4);
   EXPECT_EQ(c.Radiation.HBarT, 0);
   EXPECT_EQ(c.Radiation.TauAlphaRatio, 0.9);

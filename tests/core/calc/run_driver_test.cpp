@@ -102,24 +102,32 @@ TEST(MonthlyTables, LaterOfTwoOwnersAppliesFromTheNextMonth) {
   ProjectState s = SampleProject(0);
   SetTable(s, 2, 1203, 100);
   SetTable(s, 5, 1203, 500);
-  ApplyMonthlyValues(s, 1);
-  EXPECT_EQ(s.ParamValue(1, 2, 3), 100);  // the earlier table applied before it was met again
-  EXPECT_EQ(s.TableOwner(2), -1);
+  RecordingPrompts prompts;
+  Calculation c(s, prompts);
+  ApplyMonthlyValues(c, 1);
+  EXPECT_EQ(c.SystemParam(3), 100);  // the earlier table applied before it was met again
+  EXPECT_EQ(s.TableOwner(2), -1);    // freed in the project
   EXPECT_EQ(s.TableOwner(5), 1203);
-  ApplyMonthlyValues(s, 2);
-  EXPECT_EQ(s.ParamValue(1, 2, 3), 500);
+  ApplyMonthlyValues(c, 2);
+  EXPECT_EQ(c.SystemParam(3), 500);
+  EXPECT_EQ(s.ParamValue(1, 2, 3), 250);  // the project's row as it was
 }
 
 TEST(MonthlyTables, SkipsTablesOfOtherKindsAngleRowsAndStrangeOwners) {
   ProjectState s = SampleProject(0);
-  const auto block = s.ParamBlock;
   SetTable(s, 1, 1103, 100);   // kind 1 is not shown
   SetTable(s, 2, 2110, 0.5);   // the flat plate's modifier values: an angle row
   SetTable(s, 3, 1231, 7);     // beyond the catalogue
   SetTable(s, 4, 5101, 7);     // no such sheet
   SetTable(s, 6, 3104, 0.2);   // economics off
-  ApplyMonthlyValues(s, 1);
-  EXPECT_EQ(s.ParamBlock, block);
+  RecordingPrompts prompts;
+  Calculation c(s, prompts);
+  ApplyMonthlyValues(c, 1);
+  for (int sheet = 1; sheet <= kSheets; ++sheet)
+    for (int kind = 1; kind <= kKindsPerSheet; ++kind)
+      for (int row = 0; row < kValuesPerSet; ++row)
+        ASSERT_EQ(c.Params.Value(sheet, kind, row), s.ParamValue(sheet, kind, row))
+            << sheet << "." << kind << "." << row;
 }
 
 TEST(RunDriver, DanglingTableReferenceStopsNamingTheRow) {

@@ -113,7 +113,7 @@ TEST_F(StorageWallTest, HandCheckedMonths) {
       w.SheetKind[1] = 5;
       Calculation c(w, prompts);
       c.SystemKind = 5;
-      ASSERT_TRUE(SetupGlazing(c, {2, 3, 4, 5}));
+      ASSERT_TRUE(SetupPassiveGlazing(c, {2, 3, 4, 5}));
       MonthlyRadiation(c, m);
       const int n = kMonthDays[m];
       const double a = 15, fTau = 0.7, ug = 2.55, hi = 8.335, l = 0.3, k = 1.7, tLow = 20;

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <clocale>
 #include <cmath>
+#include <cstdio>
+#include <random>
 
 namespace solmon {
 namespace {
@@ -66,6 +70,23 @@ std::ostream& operator<<(std::ostream& os, const ParseCase& c) {
 }
 
 class ParseNumberCases : public ::testing::TestWithParam<ParseCase> {};
+
+// Displayed numbers start from the 18 significant digits of the exact value.
+// For a double the fast conversion gives them, for any other long double the
+// C library's: the two agree on every double.
+TEST(FormatValue, TheFastDigitsOfADoubleAreTheLibraryDigits) {
+  std::mt19937_64 random(42);
+  std::uniform_int_distribution<std::uint64_t> any;
+  for (int i = 0; i < 100000; ++i) {
+    const double v = std::fabs(std::bit_cast<double>(any(random)));
+    if (!std::isfinite(v)) continue;
+    char fast[64], library[64];
+    const auto r = std::to_chars(fast, fast + sizeof fast, v, std::chars_format::scientific, 17);
+    std::snprintf(library, sizeof library, "%.17Le", static_cast<long double>(v));
+    ASSERT_EQ(std::string(fast, r.ptr), std::string(library)) << std::hexfloat << v;
+  }
+  EXPECT_EQ(FormatValue(0.125L + 0x1p-70L, {DecStyle::FixedDecimal, 3}), "0.125");  // no double
+}
 
 TEST_P(ParseNumberCases, GivesValueOrPosition) {
   const auto c = GetParam();
