@@ -74,7 +74,7 @@ struct Factors {
 };
 
 // Kind 1: pebble bed, air flow, duct losses and leaks.
-bool AirFactors(Calculation& c, const ActiveRows& r, Factors& f) {
+bool AirFactors(Calculation& c, const ActiveRows& r, ActiveLoads& w, Factors& f) {
   const double area = c.s.Results.CollectorArea;
   f.exchangerRate = c.SystemParam(r.airExchangerFlow) * c.ByUnits(4.19 / 3600, 1) / area;
   f.exchangerEffectiveness = c.SystemParam(r.airExchangerEffectiveness);
@@ -83,7 +83,8 @@ bool AirFactors(Calculation& c, const ActiveRows& r, Factors& f) {
   const double cc = c.Collector.CcPrime;
   const double airFlow = c.English() ? cc / 2.16 : 175.6 * cc / 2.16;
   c.CalcMessageCode = 1;
-  f.fx = PowerOf(0.28, airFlow) / PowerOf(0.3, f.storageRatio);
+  f.fx = w.airFlowFactor.Of({airFlow}, [&] { return PowerOf(0.28, airFlow); }) /
+         w.airStorageFactor.Of({f.storageRatio}, [&] { return PowerOf(0.3, f.storageRatio); });
   f.fy = 1;
   if (!c.SystemYes(r.lossSwitch)) return true;
   if (!PipeLossCorrection(c, c.SystemParam(r.inletUA), c.SystemParam(r.outletUA))) return false;
@@ -107,8 +108,8 @@ bool LiquidFactors(Calculation& c, const ActiveRows& r, double buildingUA, Activ
   const double loadRatio = r.loadExchanger ? c.SystemParam(r.loadExchanger) : 1;
   if (r.loadExchanger && !RequireNotNegative(c, loadRatio, r.loadExchanger)) return false;
   w.Sw = buildingUA >= 0.001 ? 1 : f.storageRatio;
-  f.fy = 0.39 + 0.65 * std::exp(-0.139 / (2 * loadRatio));
-  f.fx = 1 / PowerOf(0.25, f.storageRatio);
+  f.fy = w.loadExchangerFactor.Of({loadRatio}, [&] { return 0.39 + 0.65 * std::exp(-0.139 / (2 * loadRatio)); });
+  f.fx = 1 / w.waterStorageFactor.Of({f.storageRatio}, [&] { return PowerOf(0.25, f.storageRatio); });
   c.CalcMessageCode = 2;
   return true;
 }
@@ -131,7 +132,7 @@ void ActiveMonth(Calculation& c, const ActiveRows& r, ActiveLoads& w, int m) {
   Factors f;
   if (air) {
     w.Sw = 1;
-    if (!AirFactors(c, r, f)) return;
+    if (!AirFactors(c, r, w, f)) return;
   } else if (!LiquidFactors(c, r, buildingUA, w, f)) {
     return;
   }
@@ -246,7 +247,8 @@ void StoreActiveMonth(Calculation& c, ActiveLoads& w, int m, double& x, double& 
   if (w.dhwOn == 1) {
     const double tc = u.cdhw + 1.18 * w.setTemp + 3.86 * c.TMains(m);
     if (load > 0) {
-      x = days * area * k.FRUL * u.dt * (tc - 2.32 * c.TAmb(m)) / (PowerOf(0.25, w.Sw) * load);
+      const double storage = w.hotWaterStorageFactor.Of({w.Sw}, [&] { return PowerOf(0.25, w.Sw); });
+      x = days * area * k.FRUL * u.dt * (tc - 2.32 * c.TAmb(m)) / (storage * load);
       y = days * area * k.FRTA * c.Radiation.SBar * u.ks / load;
       w.fw = SolarFractionLiquid(x, y);
     } else {

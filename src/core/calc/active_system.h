@@ -5,6 +5,7 @@
 // and the month's result step also serve the building-storage model.
 
 #include "core/calc/calculation.h"
+#include "core/calc/last_result.h"
 #include "core/calc/model_steps.h"
 
 namespace solmon {
@@ -19,6 +20,9 @@ struct ActiveLoads {
   int dhwOn = 0;  // 1 when the hot-water load is on
   double setTemp = 0;  // water set temperature
   MonthFuel fuel;
+  // The correlations' powers of the last month, by their arguments.
+  LastResult<1> airStorageFactor, airFlowFactor, waterStorageFactor, loadExchangerFactor,
+      hotWaterStorageFactor;
 };
 
 // The storage check of a system with a building load: bounds inclusive.

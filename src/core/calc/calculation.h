@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/calc/last_result.h"
 #include "core/calc/run_parameters.h"
 #include "core/model/catalogue.h"
 #include "core/model/current_location.h"
@@ -42,6 +43,8 @@ struct CollectorRun {
   std::int32_t IAMRow = 1;
   // [row 1..2][entry 1..10]
   std::array<std::array<double, kIAMEntries + 1>, 3> IAMTable{};
+  // The test-flow factor of the last month, by FRUL, Ct and Cc'.
+  LastResult<3> TestFlowFactor;
 };
 
 // Outputs of MonthlyRadiation, valid until the next call.

@@ -101,16 +101,12 @@ void TestFlowCorrection(Calculation& c) {
     CalcMessage(c);
     return;
   }
-  double r;
-  if (x == 1) {
-    r = k.CcPrime / k.Ct;  // the limit of the formula below
-  } else {
+  const double r = k.TestFlowFactor.Of({k.FRUL, k.Ct, k.CcPrime}, [&] {
+    if (x == 1) return k.CcPrime / k.Ct;  // the limit of the formula below
     const double y = -k.Ct * std::log(1 - x);
-    if (y == 0)
-      r = 1;  // no loss slope: the limit
-    else
-      r = (k.CcPrime / k.Ct) * (1 - std::exp(-y / k.CcPrime)) / (1 - std::exp(-y / k.Ct));
-  }
+    if (y == 0) return 1.0;  // no loss slope: the limit
+    return (k.CcPrime / k.Ct) * (1 - std::exp(-y / k.CcPrime)) / (1 - std::exp(-y / k.Ct));
+  });
   if (!std::isfinite(r)) {
     const CollectorRows& rows = CollectorRowsOf(c.CollectorSheetKind());
     return StopForCollectorRow(c, k.CcPrime > 0 ? rows.testFlow : rows.flow, "must be above 0");

@@ -36,13 +36,7 @@ int FuelInflationRow(int fuel) {
 // the cash-flow table have no meaning (a rate of -100 % divides by zero, a
 // period of 40 years overflows the table). Empty when the value passes.
 std::string RowProblem(const ProjectState& s, const RunParameters& params, int row) {
-  static const std::array<CatalogueRow, kValuesPerSet> rows = [] {
-    std::array<CatalogueRow, kValuesPerSet> all{};
-    for (int i = 1; i <= SheetRowCount(kSheet, kKind); ++i)
-      all[i] = CatalogueEntry(kSheet, kKind, i);
-    return all;
-  }();
-  const CatalogueRow& r = rows[row];
+  const CatalogueRow& r = CatalogueEntry(kSheet, kKind, row);
   const DecForm form{DecStyle::FixedDecimal, static_cast<std::int16_t>(r.digits)};
   const double v = params.Value(kSheet, kKind, row);
   const std::string rule = ValidationMessage(r.code, form, v, s.UnitSystem);

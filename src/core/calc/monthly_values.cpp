@@ -1,33 +1,12 @@
 #include "core/calc/monthly_values.h"
 
-#include <array>
-
 #include "core/model/catalogue.h"
 
 namespace solmon {
 
 namespace {
 
-// The catalogue's row counts and codes, parsed once: runs look them up every time.
-struct CatalogueCodes {
-  std::array<std::array<int, kKindsPerSheet + 1>, kSheets + 1> rows{};
-  std::array<std::array<std::array<int, kValuesPerSet>, kKindsPerSheet + 1>, kSheets + 1> codes{};
-};
-
-const CatalogueCodes& Codes() {
-  static const CatalogueCodes table = [] {
-    CatalogueCodes t;
-    for (int sh = 1; sh <= kSheets; ++sh)
-      for (int k = 1; k <= SheetKindCount(sh); ++k) {
-        t.rows[sh][k] = SheetRowCount(sh, k);
-        for (int r = 1; r <= t.rows[sh][k]; ++r) t.codes[sh][k][r] = CatalogueEntry(sh, k, r).code;
-      }
-    return t;
-  }();
-  return table;
-}
-
-int RowCode(int sheet, int kind, int row) { return Codes().codes[sheet][kind][row]; }
+int RowCode(int sheet, int kind, int row) { return CatalogueEntry(sheet, kind, row).code; }
 
 bool IsExtraTableRow(int sheet, int kind, int row) {
   const int vk = ValidationKind(RowCode(sheet, kind, row));
@@ -35,7 +14,7 @@ bool IsExtraTableRow(int sheet, int kind, int row) {
 }
 
 bool IsCatalogueRow(int sheet, int kind, int row) {
-  return SheetKindExists(sheet, kind) && row >= 1 && row <= Codes().rows[sheet][kind];
+  return SheetKindExists(sheet, kind) && row >= 1 && row <= SheetRowCount(sheet, kind);
 }
 
 bool FreeEarlierDuplicates(Calculation& c, int table, int owner) {
@@ -73,13 +52,13 @@ void ApplyMonthlyValues(Calculation& c, int month) {
 }
 
 std::optional<ParameterAddress> FindDanglingReference(const Calculation& c) {
-  const CatalogueCodes& codes = Codes();
   for (int sheet = 1; sheet <= kSheets; ++sheet) {
     const int kind = c.s.SheetKind[sheet];
     if (!SheetKindExists(sheet, kind)) continue;
-    for (int row = 1; row <= codes.rows[sheet][kind]; ++row) {
-      if (!IsTableReference(c.Params.Value(sheet, kind, row))) continue;
-      const int code = codes.codes[sheet][kind][row];
+    const int rows = SheetRowCount(sheet, kind);
+    for (int row = 1; row <= rows; ++row) {
+      if (!c.s.HoldsTableReference(sheet, kind, row)) continue;  // the run has changed no row yet
+      const int code = RowCode(sheet, kind, row);
       if (RowNatureOf(sheet, row, code) != RowNature::Numeric || IsExtraTableRow(sheet, kind, row)) continue;
       if (!IsOwned(c, OwnerCode(sheet, kind, row))) return ParameterAddress{sheet, kind, row};
     }

@@ -13,6 +13,7 @@
 #include "core/calc/storage_wall.h"
 #include "core/model/numbers.h"
 #include "core/model/project_rules.h"
+#include "core/model/sheet_model.h"
 #include "core/weather/weather_file.h"
 
 namespace solmon {
@@ -147,6 +148,7 @@ void RunSystemModel(Calculation& c) {
 RunOutcome RunCalculation(ProjectState& s, const RunRequest& request, UserPrompts& prompts) {
   s.ErrorCode = 0;
   s.ErrorMessage.clear();
+  PrepareCurrentSheets(s);
   if (request.CheckFluid && !FluidSpecificHeatAccepted(s, prompts)) return RunOutcome::Cancelled;
   Calculation c(s, prompts);
   KeepRunLocation keep(c);

@@ -27,8 +27,11 @@ struct RunRequest {
   double Slope = 0;
 };
 
-// One complete run. Throws WeatherFileError, or what the sink throws, after
-// putting the parameters back.
+// One complete run: the sheets of the current kinds prepared as opening them
+// would, the fluid question, then the system model for the project's location
+// or every location of its weather file, and the economics. The project's
+// parameters are never changed by the run itself. Throws WeatherFileError,
+// or what the sink throws.
 RunOutcome RunCalculation(ProjectState& s, const RunRequest& request, UserPrompts& prompts);
 // A run without a sink.
 RunOutcome RunCalculation(ProjectState& s, bool checkFluid, UserPrompts& prompts);

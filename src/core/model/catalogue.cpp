@@ -1,5 +1,6 @@
 #include "core/model/catalogue.h"
 
+#include <array>
 #include <cmath>
 #include <stdexcept>
 
@@ -8,6 +9,8 @@
 namespace solmon {
 
 namespace {
+
+constexpr int kKindsOfASheet = 9;
 
 const CatalogueTable& Table(int sheet, int kind) {
   for (const auto& t : CatalogueTables())
@@ -72,10 +75,33 @@ std::string SheetTitle(int sheet, int kind) {
   return std::string(CutField(text));
 }
 
-int SheetRowCount(int sheet, int kind) {
+namespace {
+
+int HeaderRowCount(int sheet, int kind) {
   std::string_view text = SheetRowText(sheet, kind, 0);
   CutField(text);
   return ToInt(CutField(text));
+}
+
+// [sheet][kind][row], row 0 empty: the tables are fixed, so they are parsed once.
+using ParsedRows = std::vector<CatalogueRow>;
+const std::array<std::array<ParsedRows, kKindsOfASheet + 1>, kSheets + 1>& Parsed() {
+  static const auto parsed = [] {
+    std::array<std::array<ParsedRows, kKindsOfASheet + 1>, kSheets + 1> all;
+    for (int s = 1; s <= kSheets; ++s)
+      for (int k = 1; k <= SheetKindCount(s); ++k)
+        for (int r = 0; r <= HeaderRowCount(s, k); ++r)
+          all[s][k].push_back(r == 0 ? CatalogueRow{} : ParseRow(SheetRowText(s, k, r)));
+    return all;
+  }();
+  return parsed;
+}
+
+}  // namespace
+
+int SheetRowCount(int sheet, int kind) {
+  if (!SheetKindExists(sheet, kind)) SheetRowText(sheet, kind, 0);  // throws std::out_of_range
+  return static_cast<int>(Parsed()[sheet][kind].size()) - 1;
 }
 
 CatalogueRow ParseRow(std::string_view text) {
@@ -89,8 +115,11 @@ CatalogueRow ParseRow(std::string_view text) {
   return row;
 }
 
-CatalogueRow CatalogueEntry(int sheet, int kind, int row) {
-  return ParseRow(SheetRowText(sheet, kind, row));
+const CatalogueRow& CatalogueEntry(int sheet, int kind, int row) {
+  if (row < 1 || row > SheetRowCount(sheet, kind))
+    throw std::out_of_range("no row " + std::to_string(row) + " in parameter table " +
+                            std::to_string(sheet * 10 + kind));
+  return Parsed()[sheet][kind][row];
 }
 
 bool IsChoiceCode(int code) {

@@ -31,8 +31,9 @@ const std::string& SheetRowText(int sheet, int kind, int row);
 std::string SheetTitle(int sheet, int kind);
 int SheetRowCount(int sheet, int kind);
 CatalogueRow ParseRow(std::string_view text);
-// ParseRow of SheetRowText, for rows 1..n.
-CatalogueRow CatalogueEntry(int sheet, int kind, int row);
+// ParseRow of SheetRowText, for rows 1..n, parsed once for the program's run.
+// Throws std::out_of_range outside the table.
+const CatalogueRow& CatalogueEntry(int sheet, int kind, int row);
 
 enum class RowNature { Location, Choice, Numeric };
 RowNature RowNatureOf(int sheet, int row, int code);

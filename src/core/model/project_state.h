@@ -92,6 +92,12 @@ class ProjectState {
   // keeps its value.
   void SetParamValue(int sheet, int kind, int row, double value);
   double CurrentParamValue(int sheet, int row) const;
+  // The row holds a table reference (a value at or below -990). Told from the
+  // bytes where it can be: a run asks it of every row.
+  bool HoldsTableReference(int sheet, int kind, int row) const {
+    const Real6 r = ParamReal6(sheet, kind, row);
+    return (r.bytes[5] & 0x80) && r.bytes[0] >= kReal6Bias + 9 && IsTableReference(Real6ToDouble(r));
+  }
 
   // Monthly tables.
   int AllocateMonthlyTable();

@@ -1,5 +1,6 @@
 #include "core/model/sheet_model.h"
 
+#include <array>
 #include <cmath>
 #include <stdexcept>
 #include <utility>
@@ -217,9 +218,44 @@ std::vector<double> SheetModel::TableEntries(int row) const {
   return out;
 }
 
+namespace {
+
+// The choice rows of every set, found once.
+const std::vector<int>& ChoiceRows(int sheet, int kind) {
+  static const auto rows = [] {
+    std::array<std::array<std::vector<int>, kKindsPerSheet + 1>, kSheets + 1> all;
+    for (int w = 1; w <= kSheets; ++w)
+      for (int k = 1; k <= SheetKindCount(w); ++k)
+        for (int row = 1; row <= SheetRowCount(w, k); ++row)
+          if (RowNatureOf(w, row, CatalogueEntry(w, k, row).code) == RowNature::Choice)
+            all[w][k].push_back(row);
+    return all;
+  }();
+  return rows[sheet][kind];
+}
+
+// Building a sheet changes the project only where its set is in the other
+// unit system, a row refers to a table, or a choice row holds no whole
+// number; a run does not build the sheets that would change nothing.
+bool SheetChangesTheProject(const ProjectState& s, int w) {
+  const int kind = s.SheetKind[w];
+  if (s.ParamValue(w, kind, 0) != s.UnitSystem) return true;
+  const int rows = SheetRowCount(w, kind);
+  for (int row = 1; row <= rows; ++row)
+    if (s.HoldsTableReference(w, kind, row)) return true;
+  for (int row : ChoiceRows(w, kind)) {
+    const double v = s.ParamValue(w, kind, row);
+    if (v != std::nearbyint(v)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void PrepareCurrentSheets(ProjectState& s) {
   for (int w = 1; w <= kSheets; ++w)
-    if (SheetKindExists(w, s.SheetKind[w])) SheetModel(s, w).ApplyAllChoices();
+    if (SheetKindExists(w, s.SheetKind[w]) && SheetChangesTheProject(s, w))
+      SheetModel(s, w).ApplyAllChoices();
 }
 
 }  // namespace solmon

@@ -158,7 +158,9 @@ class SheetModel {
 
 // Builds the sheets of the current kinds (system, collector when set,
 // economics when on), as opening the project's windows does: references are
-// resolved and sets are converted to the current unit system.
+// resolved, sets are converted to the current unit system and choices
+// stored as whole numbers. A run does this first, so that every front end
+// calculates a project alike.
 void PrepareCurrentSheets(ProjectState& s);
 
 }  // namespace solmon
