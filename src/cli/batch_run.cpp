@@ -1,27 +1,11 @@
 #include "cli/batch_run.h"
 
-#include <filesystem>
 #include <iostream>
 
 #include "core/files/project_file.h"
-#include "core/model/sheet_model.h"
 #include "core/report/multi_location_file.h"
 
 namespace solmon::cli {
-
-namespace {
-
-std::string ProgramDirectory() {
-  std::error_code ec;
-  const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return ec ? std::string("./") : exe.parent_path().string() + "/";
-}
-
-std::string WithSeparator(const std::string& dir) {
-  return dir.empty() || dir.back() == '/' ? dir : dir + "/";
-}
-
-}  // namespace
 
 MessageButton BatchPrompts::ShowMessageBox(const std::string& text, int, bool) {
   std::cerr << text << "\n";
@@ -39,12 +23,7 @@ void BatchPrompts::CalculationMessage(const std::string& text) {
 
 void OpenProject(ProjectState& s, const std::string& path, const std::string& weatherDir) {
   ReadProject(s, path);
-  s.ProgramDir = weatherDir.empty() ? ProgramDirectory() : WithSeparator(weatherDir);
-}
-
-RunOutcome CalculateProject(ProjectState& s, const RunRequest& request, UserPrompts& prompts) {
-  PrepareCurrentSheets(s);
-  return RunCalculation(s, request, prompts);
+  s.ProgramDir = weatherDir;
 }
 
 void FlushStandardOutput() {

@@ -19,13 +19,9 @@ class BatchPrompts : public UserPrompts {
   void CalculationMessage(const std::string& text) override;
 };
 
-// Reads the project; weather files are looked for in `weatherDir`, or beside
-// the executable when it is empty. Throws when the project cannot be read.
+// Reads the project; weather files are looked for in `weatherDir` (ending
+// with a separator). Throws when the project cannot be read.
 void OpenProject(ProjectState& s, const std::string& path, const std::string& weatherDir);
-
-// Builds the sheets of the current kinds, as opening the project's windows
-// does, then calculates.
-RunOutcome CalculateProject(ProjectState& s, const RunRequest& request, UserPrompts& prompts);
 
 // Throws when standard output could not take what was written to it.
 void FlushStandardOutput();

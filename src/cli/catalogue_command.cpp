@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cli/commands.h"
+#include "cli/options.h"
 #include "core/model/catalogue.h"
 #include "core/model/units.h"
 
@@ -24,7 +25,7 @@ void PrintSheet(int sheet, int kind) {
   std::printf("%3s  %-44s %-12s %-14s %5s %6s %5s\n", "Row", "Caption", "SI", "English", "Code",
               "Digits", "Param");
   for (int row = 1; row <= SheetRowCount(sheet, kind); ++row) {
-    const CatalogueRow r = CatalogueEntry(sheet, kind, row);
+    const CatalogueRow& r = CatalogueEntry(sheet, kind, row);
     const Unit u = UnitEntry(r.unit);
     const std::string caption = "\"" + r.caption + "\"";
     std::printf("%3d  %-44s %-12s %-14s %5d %6d %5d\n", row, caption.c_str(), u.si.c_str(),
@@ -32,34 +33,23 @@ void PrintSheet(int sheet, int kind) {
   }
 }
 
-bool ToNumber(const std::string& s, int& out) {
-  try {
-    std::size_t used = 0;
-    out = std::stoi(s, &used);
-    return used == s.size();
-  } catch (const std::exception&) {
-    return false;
-  }
-}
-
 }  // namespace
 
-int CatalogueCommand(const Args& args) {
+const char* const kCatalogueUsage = "usage: solmon-cli catalogue [SHEET KIND]\n";
+
+int CatalogueCommand(Args args) {
+  RejectUnknownOptions(args);
   if (args.empty()) {
     PrintSummary();
     return kOk;
   }
-  int sheet = 0, kind = 0;
-  if (args.size() != 2 || !ToNumber(args[0], sheet) || !ToNumber(args[1], kind)) {
-    std::cerr << "usage: solmon-cli catalogue [SHEET KIND]\n";
-    return kUsage;
-  }
-  if (!SheetKindExists(sheet, kind)) {
-    std::cerr << "solmon-cli: there is no parameter table for sheet " << sheet << ", kind " << kind
-              << " (sheets 1 system 1..9, 2 collector 1..5, 3 economics 1)\n";
-    return kUsage;
-  }
-  PrintSheet(sheet, kind);
+  const auto sheet = args.size() == 2 ? ParseInteger(args[0]) : std::nullopt;
+  const auto kind = args.size() == 2 ? ParseInteger(args[1]) : std::nullopt;
+  if (!sheet || !kind) throw UsageError("SHEET and KIND are whole numbers");
+  if (!SheetKindExists(*sheet, *kind))
+    throw UsageError("there is no parameter table for sheet " + std::to_string(*sheet) + ", kind " +
+                     std::to_string(*kind) + " (sheets 1 system 1..9, 2 collector 1..5, 3 economics 1)");
+  PrintSheet(*sheet, *kind);
   return kOk;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
-// The subcommands of solmon-cli. Each returns the process exit code.
+// The subcommands of solmon-cli. Each returns the process exit code; a
+// command line that does not fit the command throws UsageError (options.h),
+// which main reports with the command's usage text and exit code 2.
 
 #include <string>
 #include <vector>
@@ -8,11 +10,18 @@ namespace solmon::cli {
 
 using Args = std::vector<std::string>;
 
-int CatalogueCommand(const Args& args);
-int ProjectCommand(const Args& args);
-int RunCommand(const Args& args);
-int ReportCommand(const Args& args);
-int WeatherCommand(const Args& args);
+int CatalogueCommand(Args args);
+int ProjectCommand(Args args);
+int RunCommand(Args args);
+int ReportCommand(Args args);
+int WeatherCommand(Args args);
+
+// The usage text of each command.
+extern const char* const kCatalogueUsage;
+extern const char* const kProjectUsage;
+extern const char* const kRunUsage;
+extern const char* const kReportUsage;
+extern const char* const kWeatherUsage;
 
 // Exit codes.
 constexpr int kOk = 0;

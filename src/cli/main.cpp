@@ -1,11 +1,11 @@
 // solmon-cli: the batch front end of Solmon.
 
 #include <exception>
-#include <functional>
 #include <iostream>
 #include <map>
 
 #include "cli/commands.h"
+#include "cli/options.h"
 
 namespace {
 
@@ -26,12 +26,16 @@ const char* kUsageText =
 
 int main(int argc, char** argv) {
   using namespace solmon::cli;
-  const std::map<std::string, std::function<int(const Args&)>> commands = {
-      {"catalogue", CatalogueCommand},
-      {"project", ProjectCommand},
-      {"run", RunCommand},
-      {"report", ReportCommand},
-      {"weather", WeatherCommand},
+  struct Command {
+    int (*run)(Args);
+    const char* usage;
+  };
+  const std::map<std::string, Command> commands = {
+      {"catalogue", {CatalogueCommand, kCatalogueUsage}},
+      {"project", {ProjectCommand, kProjectUsage}},
+      {"run", {RunCommand, kRunUsage}},
+      {"report", {ReportCommand, kReportUsage}},
+      {"weather", {WeatherCommand, kWeatherUsage}},
   };
   if (argc < 2) {
     std::cerr << kUsageText;
@@ -43,7 +47,10 @@ int main(int argc, char** argv) {
     return kUsage;
   }
   try {
-    return it->second(Args(argv + 2, argv + argc));
+    return it->second.run(Args(argv + 2, argv + argc));
+  } catch (const UsageError& e) {
+    std::cerr << "solmon-cli " << it->first << ": " << e.what() << "\n" << it->second.usage;
+    return kUsage;
   } catch (const std::exception& e) {
     std::cerr << "solmon-cli: " << e.what() << "\n";
     return kFailed;

@@ -38,6 +38,13 @@ void RejectUnknownOptions(const Args& args) {
     if (a.rfind("--", 0) == 0) throw UsageError("unknown option " + a);
 }
 
+std::string TakeProjectName(Args& args) {
+  RejectUnknownOptions(args);
+  if (args.empty()) throw UsageError("no project named");
+  if (args.size() > 1) throw UsageError("more than one project named ('" + args[1] + "')");
+  return args.front();
+}
+
 std::optional<int> ParseInteger(const std::string& text) {
   try {
     std::size_t used = 0;
@@ -55,9 +62,11 @@ std::string ProgramDirectory() {
   return WithSeparator(std::filesystem::current_path(ec).string());
 }
 
-std::string TakeWeatherDir(Args& args) {
+std::string TakeWeatherDir(Args& args) { return TakeWeatherDir(args, ProgramDirectory()); }
+
+std::string TakeWeatherDir(Args& args, const std::string& fallback) {
   const auto dir = TakeOption(args, "--weather-dir");
-  return dir ? WithSeparator(*dir) : ProgramDirectory();
+  return dir ? WithSeparator(*dir) : fallback;
 }
 
 }  // namespace solmon::cli

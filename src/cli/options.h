@@ -26,6 +26,10 @@ bool TakeFlag(Args& args, const std::string& name);
 // Throws UsageError for an argument left over that starts with "--".
 void RejectUnknownOptions(const Args& args);
 
+// The one argument left after the options: the project file. Throws
+// UsageError for an unknown option, no project or more than one.
+std::string TakeProjectName(Args& args);
+
 // A whole decimal number, or nothing.
 std::optional<int> ParseInteger(const std::string& text);
 
@@ -34,7 +38,8 @@ std::optional<int> ParseInteger(const std::string& text);
 std::string ProgramDirectory();
 
 // Removes "--weather-dir DIR" from args; returns DIR (with a trailing "/"),
-// or the program's directory when the option is absent.
+// or `fallback` (by default the program's directory) when the option is absent.
 std::string TakeWeatherDir(Args& args);
+std::string TakeWeatherDir(Args& args, const std::string& fallback);
 
 }  // namespace solmon::cli

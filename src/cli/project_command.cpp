@@ -7,6 +7,7 @@
 #include <string>
 
 #include "cli/commands.h"
+#include "cli/options.h"
 #include "core/files/project_file.h"
 #include "core/files/project_ini.h"
 #include "core/model/catalogue.h"
@@ -16,12 +17,12 @@
 
 namespace solmon::cli {
 
-namespace {
-
-const char* kProjectUsage =
+const char* const kProjectUsage =
     "usage: solmon-cli project info FILE\n"
     "       solmon-cli project save IN OUT\n"
     "       solmon-cli project from-ini INI OUT [--weather-dir DIR]\n";
+
+namespace {
 
 std::string Quoted(const std::string& text) {
   std::string q = "\"";
@@ -98,14 +99,13 @@ int Info(const std::string& path) {
 }
 
 // The defaults project from its readable source; the location comes from the
-// weather file in `weatherDir` (by default the output's folder, the program's
-// directory).
-int FromIni(const std::string& ini, const std::string& out, std::string weatherDir) {
-  if (weatherDir.empty()) weatherDir = std::filesystem::path(out).parent_path().string();
+// weather file in `weatherDir` (ending with a separator, or empty for the
+// current folder).
+int FromIni(const std::string& ini, const std::string& out, const std::string& weatherDir) {
   std::ifstream in(ini);
   if (!in) throw ProjectIniError("cannot read \"" + ini + "\"");
   ProjectState s;
-  s.ProgramDir = weatherDir.empty() ? std::string() : weatherDir + "/";
+  s.ProgramDir = weatherDir;
   ReadProjectIni(s, in, ini);
   LoadLocation(s, s.LocationIndex);
   s.LocationName = s.Location.Record.Name();
@@ -127,14 +127,23 @@ int Save(const std::string& in, const std::string& out) {
 
 }  // namespace
 
-int ProjectCommand(const Args& args) {
-  if (args.size() == 2 && args[0] == "info") return Info(args[1]);
-  if (args.size() == 3 && args[0] == "save") return Save(args[1], args[2]);
-  if (args.size() == 3 && args[0] == "from-ini") return FromIni(args[1], args[2], "");
-  if (args.size() == 5 && args[0] == "from-ini" && args[3] == "--weather-dir")
-    return FromIni(args[1], args[2], args[4]);
-  std::cerr << kProjectUsage;
-  return kUsage;
+int ProjectCommand(Args args) {
+  if (args.empty()) throw UsageError("no subcommand");
+  const std::string sub = args.front();
+  args.erase(args.begin());
+  if (sub == "from-ini") {
+    // By default the weather files lie beside the output: the program's directory.
+    const std::string out = args.size() >= 2 ? args[1] : std::string();
+    const std::string outDir = std::filesystem::path(out).parent_path().string();
+    const std::string weatherDir = TakeWeatherDir(args, outDir.empty() ? outDir : outDir + "/");
+    RejectUnknownOptions(args);
+    if (args.size() != 2) throw UsageError("from-ini takes a source and an output file");
+    return FromIni(args[0], args[1], weatherDir);
+  }
+  RejectUnknownOptions(args);
+  if (sub == "info" && args.size() == 1) return Info(args[0]);
+  if (sub == "save" && args.size() == 2) return Save(args[0], args[1]);
+  throw UsageError("no such subcommand or arguments: " + sub);
 }
 
 }  // namespace solmon::cli

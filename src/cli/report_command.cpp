@@ -10,38 +10,16 @@
 
 #include "cli/batch_run.h"
 #include "cli/commands.h"
+#include "cli/options.h"
 #include "core/model/project_rules.h"
 #include "core/report/economic_report.h"
 #include "core/report/thermal_report.h"
 
 namespace solmon::cli {
 
+const char* const kReportUsage = "usage: solmon-cli report PROJECT.SMN [--weather-dir DIR] [--cr]\n";
+
 namespace {
-
-const char* kReportUsage = "usage: solmon-cli report PROJECT.SMN [--weather-dir DIR] [--cr]\n";
-
-struct ReportArgs {
-  std::string project;
-  std::string weatherDir;
-  bool keepCarriageReturns = false;
-};
-
-bool ParseArgs(const Args& args, ReportArgs& r) {
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--cr") {
-      r.keepCarriageReturns = true;
-    } else if (args[i] == "--weather-dir" && i + 1 < args.size()) {
-      r.weatherDir = args[++i];
-    } else if (args[i].rfind("--", 0) == 0 || !r.project.empty()) {
-      std::cerr << "solmon-cli report: unexpected argument '" << args[i] << "'\n";
-      return false;
-    } else {
-      r.project = args[i];
-    }
-  }
-  if (r.project.empty()) std::cerr << "solmon-cli report: no project named\n";
-  return !r.project.empty();
-}
 
 std::string ReportText(const ReportRenderer& render) {
   ReportOutput out;
@@ -50,25 +28,23 @@ std::string ReportText(const ReportRenderer& render) {
 
 }  // namespace
 
-int ReportCommand(const Args& args) {
-  ReportArgs r;
-  if (!ParseArgs(args, r)) {
-    std::cerr << kReportUsage;
-    return kUsage;
-  }
+int ReportCommand(Args args) {
+  const std::string weatherDir = TakeWeatherDir(args);
+  const bool keepCarriageReturns = TakeFlag(args, "--cr");
+  const std::string project = TakeProjectName(args);
   ProjectState s;
-  OpenProject(s, r.project, r.weatherDir);
+  OpenProject(s, project, weatherDir);
   if (IsAllLocations(s.LocationIndex)) {
-    std::cerr << "solmon-cli report: " << r.project
+    std::cerr << "solmon-cli report: " << project
               << " is calculated for every location of its weather file; the reports show a "
                  "single location (use solmon-cli run)\n";
     return kFailed;
   }
   BatchPrompts prompts;
-  if (CalculateProject(s, RunRequest{}, prompts) != RunOutcome::Completed) return kFailed;  // said on stderr
+  if (RunCalculation(s, RunRequest{}, prompts) != RunOutcome::Completed) return kFailed;  // said on stderr
   std::string text = ReportText([&](ReportOutput& o) { DisplayThermal(s, o); });
   if (EconomicsOn(s)) text += ReportText([&](ReportOutput& o) { DisplayEcon(s, o); });
-  if (!r.keepCarriageReturns) {
+  if (!keepCarriageReturns) {
     std::replace(text.begin(), text.end(), '\r', '\n');
     text += '\n';
   }

@@ -16,15 +16,15 @@
 
 namespace solmon::cli {
 
-namespace {
-
-const char* kWeatherUsage =
+const char* const kWeatherUsage =
     "usage: solmon-cli weather list [FILE.WEA] [--weather-dir DIR]\n"
     "       solmon-cli weather show FILE.WEA N [--si] [--weather-dir DIR]\n"
     "       solmon-cli weather from-csv CSV --out FILE.WEA [--country A,B] [--not-country A,B]\n"
     "       solmon-cli weather import-epw FILE.epw... --out FILE.WEA [--append]\n"
     "A bare FILE.WEA is looked up in the weather directory (the program's directory unless\n"
     "--weather-dir says otherwise); give a path such as ./FILE.WEA for any other file.\n";
+
+namespace {
 
 // A bare name lies in the weather directory; anything with a directory part
 // is a path of its own.
@@ -90,7 +90,7 @@ int ShowCommand(Args args) {
 
 }  // namespace
 
-int WeatherCommand(const Args& args) {
+int WeatherCommand(Args args) {
   const std::map<std::string, int (*)(Args)> subcommands = {
       {"list", ListCommand},
       {"show", ShowCommand},
@@ -98,16 +98,8 @@ int WeatherCommand(const Args& args) {
       {"import-epw", WeatherImportEpwCommand},
   };
   const auto it = args.empty() ? subcommands.end() : subcommands.find(args[0]);
-  if (it == subcommands.end()) {
-    std::cerr << kWeatherUsage;
-    return kUsage;
-  }
-  try {
-    return it->second(Args(args.begin() + 1, args.end()));
-  } catch (const UsageError& e) {
-    std::cerr << "solmon-cli weather: " << e.what() << "\n" << kWeatherUsage;
-    return kUsage;
-  }
+  if (it == subcommands.end()) throw UsageError(args.empty() ? "no subcommand" : "no subcommand " + args[0]);
+  return it->second(Args(args.begin() + 1, args.end()));
 }
 
 }  // namespace solmon::cli
