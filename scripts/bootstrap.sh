@@ -35,6 +35,7 @@ solmon_jobs() { nproc 2>/dev/null || echo 2; }
 # solmon_build DIR [cmake options...]
 solmon_build() {
   local dir="$1"; shift
-  cmake -S "$SOLMON_ROOT" -B "$SOLMON_ROOT/$dir" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
+  cmake -S "$SOLMON_ROOT" -B "$SOLMON_ROOT/$dir" -DCMAKE_BUILD_TYPE=Release \
+    -DSOLMON_WARNINGS_AS_ERRORS=ON "$@" >/dev/null
   cmake --build "$SOLMON_ROOT/$dir" -j "$(solmon_jobs)"
 }

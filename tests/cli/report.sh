@@ -13,7 +13,7 @@ out="$("$cli" report "$tmp/none.SMN" 2>&1)"; [ $? -eq 1 ] || fail "missing proje
 echo "$out" | grep -q 'none.SMN": there is no such file' || fail "missing project message: $out"
 
 defaults="$build/bin/Defaults.SMN"
-[ -f "$defaults" ] || exit 0
+[ -f "$defaults" ] || fail "the build made no $defaults"
 "$cli" report "$defaults" >"$tmp/lf.txt" || fail "report of Defaults.SMN"
 "$cli" report "$defaults" --cr >"$tmp/cr.txt" || fail "report --cr of Defaults.SMN"
 [ "$(tr -cd '\n' <"$tmp/cr.txt" | wc -c)" -eq 0 ] || fail "--cr output holds a line feed"

@@ -17,7 +17,7 @@ out="$("$cli" run "$tmp/none.SMN" 2>&1)"; [ $? -eq 1 ] || fail "missing project 
 
 defaults="$build/bin/Defaults.SMN"
 weather="$build/bin/US.WEA"
-[ -f "$defaults" ] && [ -f "$weather" ] || exit 0
+[ -f "$defaults" ] && [ -f "$weather" ] || fail "the build made no $defaults or no $weather"
 
 # The default project: a header and one line, CR LF, a tab after every item.
 "$cli" run "$defaults" >"$tmp/one.txt" 2>"$tmp/err.txt" || fail "default project: $(cat "$tmp/err.txt")"

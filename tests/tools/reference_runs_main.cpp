@@ -1,9 +1,9 @@
-// Prints the table of reference runs (see tests/core/calc/reference_runs.h):
+// Prints the table of reference runs (see tests/support/reference_runs.h):
 //   build/bin/solmon_reference_runs > tests/data/reference_runs.txt
 
 #include <iostream>
 
-#include "../core/calc/reference_runs.h"
+#include "support/reference_runs.h"
 
 int main(int argc, char** argv) {
   const std::string binDir = argc > 1 ? std::string(argv[1]) + "/" : SOLMON_BINARY_DIR "/bin/";

@@ -168,7 +168,10 @@ TEST_F(ActiveSystemTest, EnglishUnitsGiveTheSameSystem) {
 }
 
 // Year records checked against an independent evaluation of the formulas; any
-// change to the numbers (order of operations included) shows here.
+// change to the numbers (order of operations included) shows here. The same
+// runs are the "formula case" entries of the reference table
+// (tests/data/reference_runs.txt), which build/bin/solmon_reference_runs
+// prints anew.
 struct ReferenceCase {
   int units, systemKind, collectorKind;
   std::array<double, 5> year;

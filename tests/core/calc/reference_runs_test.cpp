@@ -1,4 +1,4 @@
-#include "reference_runs.h"
+#include "support/reference_runs.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,13 @@
-#include "reference_runs.h"
+#include "support/reference_runs.h"
 
 #include <cstdio>
 #include <sstream>
+#include <tuple>
 #include <utility>
 
 #include "support/calc_fixture.h"
 #include "core/calc/run_driver.h"
+#include "core/model/rows/collector_rows.h"
 #include "core/files/project_file.h"
 #include "core/model/sheet_model.h"
 #include "core/weather/weather_file.h"
@@ -105,6 +107,34 @@ void SampleRuns(std::ostringstream& out) {
   }
 }
 
+// The settings of the year records that the active-system tests check
+// against an independent evaluation of the formulas.
+void FormulaCaseRuns(std::ostringstream& out) {
+  for (const auto& [units, kind, collector] :
+       {std::tuple{0, 1, 3}, {0, 2, 1}, {0, 9, 3}, {1, 1, 5}, {1, 2, 4}}) {
+    ProjectState s = SampleProject(units);
+    s.SheetKind[1] = static_cast<std::int16_t>(kind);
+    s.SheetKind[2] = static_cast<std::int16_t>(collector);
+    const CollectorRows& rows = CollectorRowsOf(collector);
+    if (kind == 1) {
+      s.SetParamValue(2, collector, rows.specificHeat, units ? 0.24 : 1.0);  // air
+      s.SetParamValue(1, 1, 13, 1);  // duct losses, a leak on both sides
+      s.SetParamValue(1, 1, 16, 10);
+      s.SetParamValue(1, 1, 17, 3);
+    }
+    if (kind == 2) {
+      s.SetParamValue(1, 2, 11, 1);  // pipe losses and a collector-store exchanger
+      s.SetParamValue(1, 2, 15, 1);
+    }
+    if (kind == 9) s.SetParamValue(1, 9, 9, 1);  // pipe losses
+    s.SetParamValue(2, collector, rows.modifyTest, 1);
+    s.SetParamValue(2, collector, rows.testFlow, units ? 20 : 0.02);
+    Run(out, "formula case units " + std::to_string(units) + " kind " + std::to_string(kind) +
+                 " collector " + std::to_string(collector),
+        s);
+  }
+}
+
 ProjectState Defaults(const std::string& binDir, int units) {
   ProjectState s;
   ReadProject(s, binDir + "Defaults.SMN");
@@ -191,6 +221,7 @@ void MultiLocationRuns(std::ostringstream& out, const std::string& binDir) {
 std::string ReferenceRunsTable(const std::string& binDir) {
   std::ostringstream out;
   SampleRuns(out);
+  FormulaCaseRuns(out);
   DefaultsRuns(out, binDir);
   PlaceRuns(out, binDir);
   MultiLocationRuns(out, binDir);

@@ -3,7 +3,7 @@
 // in both unit systems, on the sample project and on the shipped defaults
 // project (single locations and every location of the shipped weather
 // files), with every result printed bit for bit. The table they produce is
-// kept in tests/data/reference_runs.txt; solmon_reference_runs prints it
+// kept in tests/data/reference_runs.txt (core/calc/reference_runs_test.cpp checks it); solmon_reference_runs prints it
 // anew, so a change that moves a number on purpose can regenerate the table
 // and show what moved.
 
