@@ -34,8 +34,8 @@ std::string WithoutCarets(std::string s) {
 }  // namespace
 
 void PrintWeatherTable(const ProjectState& state, ReportOutput& out) {
-  ProjectState s = state;
-  RecomputeDegreeDays(s);
+  CurrentLocation loc = state.Location;
+  RecomputeDegreeDays(loc, state.UnitSystem);
   const int width = kColumnChars * CharWidth(out);
   const int left = out.ColumnX(0);
   const auto columnLeft = [&](int c) { return left + c * width; };
@@ -45,7 +45,7 @@ void PrintWeatherTable(const ProjectState& state, ReportOutput& out) {
 
   out.TextFace(TextFaceStyle::Bold);
   out.CheckBottom(1);
-  const std::string title = "Weather data for " + s.Location.Record.Name();
+  const std::string title = "Weather data for " + loc.Record.Name();
   out.DrawLeftAligned(left + (kTableColumns * width - out.StringWidth(title)) / 2, title);
   out.CheckBottom(1);
   out.CheckBottom(1);
@@ -54,7 +54,7 @@ void PrintWeatherTable(const ProjectState& state, ReportOutput& out) {
   out.CheckBottom(1);
   out.DrawLeftAligned(left, "");
   for (int c = 1; c < kTableColumns; ++c) {
-    const std::string unit = UnitOf(c, s.UnitSystem);
+    const std::string unit = UnitOf(c, state.UnitSystem);
     out.DrawUnitString(centred(c, unit), out.Y, unit);
   }
   if (out.Mode == OutputMode::Canvas && out.Canvas) {
@@ -66,7 +66,7 @@ void PrintWeatherTable(const ProjectState& state, ReportOutput& out) {
     out.CheckBottom(1);
     out.DrawLeftAligned(left, RecordLabel(m));
     for (int c = 1; c <= kGridColumns; ++c)
-      out.DrawRightAligned(columnLeft(c + 1) - width / 5, GridCellText(s, m, c));
+      out.DrawRightAligned(columnLeft(c + 1) - width / 5, GridCellText(loc, m, c));
   }
 }
 

@@ -34,21 +34,21 @@ void CheckCell(int r, int c) {
     throw std::out_of_range("no weather grid cell " + std::to_string(r) + "," + std::to_string(c));
 }
 
-const Real6& CellOf(const ProjectState& s, int r, int c) {
+const Real6& CellOf(const CurrentLocation& loc, int r, int c) {
   CheckCell(r, c);
-  const LocationRecord& loc = s.Location.Record;
+  const LocationRecord& record = loc.Record;
   switch (c) {
-    case 1: return loc.HBar[r];
-    case 2: return loc.TAmb[r];
-    case 3: return loc.HumRatio[r];
-    case 4: return loc.TMains[r];
-    case 5: return loc.Reflect[r];
-    default: return s.Location.DegDays[r];
+    case 1: return record.HBar[r];
+    case 2: return record.TAmb[r];
+    case 3: return record.HumRatio[r];
+    case 4: return record.TMains[r];
+    case 5: return record.Reflect[r];
+    default: return loc.DegDays[r];
   }
 }
 
 Real6& CellOf(ProjectState& s, int r, int c) {
-  return const_cast<Real6&>(CellOf(static_cast<const ProjectState&>(s), r, c));
+  return const_cast<Real6&>(CellOf(static_cast<const CurrentLocation&>(s.Location), r, c));
 }
 
 // The number a cell text stands for; blanks trimmed, empty = no value.
@@ -122,15 +122,17 @@ bool GridColumnEditable(int c) {
   return c >= 1 && c < kGridColumns;
 }
 
-double GridValue(const ProjectState& s, int r, int c) {
-  return Real6ToDouble(CellOf(s, r, c));
-}
+double GridValue(const CurrentLocation& loc, int r, int c) { return Real6ToDouble(CellOf(loc, r, c)); }
 
-std::string GridCellText(const ProjectState& s, int r, int c) {
-  const double v = GridValue(s, r, c);
+double GridValue(const ProjectState& s, int r, int c) { return GridValue(s.Location, r, c); }
+
+std::string GridCellText(const CurrentLocation& loc, int r, int c) {
+  const double v = GridValue(loc, r, c);
   if (v == kNoWeatherValue) return {};
   return FormatValue(v, {DecStyle::FixedDecimal, static_cast<std::int16_t>(GridDecimals(c))});
 }
+
+std::string GridCellText(const ProjectState& s, int r, int c) { return GridCellText(s.Location, r, c); }
 
 CellEdit SetGridCell(ProjectState& s, int r, int c, const std::string& typed) {
   if (r < 1 || r > kGridMonths || !GridColumnEditable(c)) return CellEdit::NotEditable;
@@ -162,15 +164,17 @@ bool SetBaseTemperature(ProjectState& s, const std::string& text) {
   return true;
 }
 
-void RecomputeDegreeDays(ProjectState& s) {
-  const double base = Real6ToDouble(s.Location.Record.DegDayBase);
+void RecomputeDegreeDays(CurrentLocation& loc, int unitSystem) {
+  const double base = Real6ToDouble(loc.Record.DegDayBase);
   for (int m = 1; m <= kGridMonths; ++m) {
-    if (Real6ToDouble(s.Location.Record.TAmb[m]) == kNoWeatherValue)
-      s.Location.DegDays[m] = DoubleToReal6(kNoWeatherValue);
+    if (Real6ToDouble(loc.Record.TAmb[m]) == kNoWeatherValue)
+      loc.DegDays[m] = DoubleToReal6(kNoWeatherValue);
     else
-      ComputeDegreeDays(s.Location, m, base, s.UnitSystem);
+      ComputeDegreeDays(loc, m, base, unitSystem);
   }
 }
+
+void RecomputeDegreeDays(ProjectState& s) { RecomputeDegreeDays(s.Location, s.UnitSystem); }
 
 std::string GridCopyText(const ProjectState& s, GridRange g) {
   g.top = std::max(g.top, 1);

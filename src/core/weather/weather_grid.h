@@ -22,8 +22,10 @@ std::string GridHeading(int c, int line, int unitSystem);
 int GridDecimals(int c);
 bool GridColumnEditable(int c);
 
+double GridValue(const CurrentLocation& loc, int r, int c);
 double GridValue(const ProjectState& s, int r, int c);
 // The value in fixed notation with the column's decimals; blank for -999.
+std::string GridCellText(const CurrentLocation& loc, int r, int c);
 std::string GridCellText(const ProjectState& s, int r, int c);
 
 enum class CellEdit {
@@ -40,8 +42,9 @@ CellEdit SetGridCell(ProjectState& s, int r, int c, const std::string& typed);
 // follow; false (nothing changes) for any other text.
 bool SetBaseTemperature(ProjectState& s, const std::string& text);
 
-// DegDays[1..12] from the temperatures and DegDayBase; a month without a
-// temperature has no degree-days (-999).
+// DegDays[1..12] from the temperatures and DegDayBase (in unitSystem); a
+// month without a temperature has no degree-days (-999).
+void RecomputeDegreeDays(CurrentLocation& loc, int unitSystem);
 void RecomputeDegreeDays(ProjectState& s);
 
 struct GridRange {
