@@ -72,8 +72,10 @@ SurfaceStep FlatSurface(Calculation& c, const Day& d, int k, const Sun& sun, Fix
     c.Radiation.FullDay = std::fabs(f.gamma) > kDegree;
   }
   SurfaceStep st;
-  st.cosTheta = SurfaceCosIncidence(f.gamma, f.sinSlope, f.cosSlope, sun.azimuth, sun.sinZenith,
-                                    sun.cosZenith);
+  // Signed: the beam of a sun behind a fixed surface is clipped to nothing
+  // with the negative tilt factor, not credited to its front.
+  st.cosTheta = SignedCosIncidence(f.gamma, f.sinSlope, f.cosSlope, sun.azimuth, sun.sinZenith,
+                                   sun.cosZenith);
   st.diffuseModifier = d.diffuseAt60;
   st.beamModifier = IAMLookup(col, 1, IncidenceDegrees(st.cosTheta));
   st.cosSlope = f.cosSlope;
@@ -202,9 +204,15 @@ double TauAlphaOf(double incident, double absorbed) {
 
 }  // namespace
 
+double SignedCosIncidence(double gamma, double sinSlope, double cosSlope, double gammaS, double sinZenith,
+                          double cosZenith) {
+  const double v = std::cos(gamma - gammaS) * sinZenith * sinSlope + cosZenith * cosSlope;
+  return v <= 1 ? v : 0.9999;
+}
+
 double SurfaceCosIncidence(double gamma, double sinSlope, double cosSlope, double gammaS,
                            double sinZenith, double cosZenith) {
-  const double v = std::fabs(std::cos(gamma - gammaS) * sinZenith * sinSlope + cosZenith * cosSlope);
+  const double v = std::fabs(SignedCosIncidence(gamma, sinSlope, cosSlope, gammaS, sinZenith, cosZenith));
   return v <= 1 ? v : 0.9999;
 }
 

@@ -13,7 +13,12 @@ namespace solmon {
 void MonthlyRadiation(Calculation& c, int month);
 
 // cos of the incidence angle on a surface of azimuth gamma (radians) and
-// slope (sin, cos), for the sun at azimuth gammaS (radians) and zenith (sin, cos).
+// slope (sin, cos), for the sun at azimuth gammaS (radians) and zenith (sin, cos),
+// negative when the sun is behind the surface; above 1 (or no number) 0.9999.
+double SignedCosIncidence(double gamma, double sinSlope, double cosSlope, double gammaS, double sinZenith,
+                          double cosZenith);
+// Its absolute value, for receivers that take light from both sides (tubes,
+// concentrators) and for the axis of a tracker.
 double SurfaceCosIncidence(double gamma, double sinSlope, double cosSlope, double gammaS,
                            double sinZenith, double cosZenith);
 

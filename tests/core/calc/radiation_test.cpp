@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "support/calc_fixture.h"
 #include "core/calc/collector.h"
@@ -172,6 +174,69 @@ TEST_F(RadiationTest, UtilizabilityFallsFromOneToZero) {
     EXPECT_LE(phi, previous + 1e-12) << ic;
     EXPECT_GE(phi, 0);
     previous = phi;
+  }
+}
+
+// The diffuse and ground-reflected tilt factor of a step, from its clearness.
+double DiffuseTilt(const RadiationRun& r, int k, double slope, double reflectance) {
+  const double kt = r.StepKt[k];
+  const double fd = std::clamp(1.317 - 3.023 * kt + 3.372 * kt * kt - 1.76 * kt * kt * kt, 0.0, 1.0);
+  const double cosSlope = std::cos(slope * 0.017453);
+  return reflectance * (1 - cosSlope) / 2 + (1 + cosSlope) / 2 * fd;
+}
+
+struct BehindCase {
+  const char* what;
+  double latitude;
+  int month;
+  double slope, azimuth;
+  std::vector<int> withoutBeam, withBeam;
+};
+
+// A fixed flat surface takes beam radiation only from in front of it.
+TEST_F(RadiationTest, FixedSurfaceTakesNoBeamFromBehind) {
+  const BehindCase cases[] = {
+      {"wall facing away from the winter sun", 45, 12, 90, 180, {1, 2, 3, 4, 5, 6, 7, 8}, {}},
+      // Azimuths count from the equator side in both hemispheres.
+      {"wall facing the pole in the southern winter", -45, 6, 90, 180, {1, 2, 3, 4, 5, 6, 7, 8}, {}},
+      {"south wall at 45 N in June, mornings and evenings", 45, 6, 90, 2, {1, 8}, {4, 5}},
+      {"south wall at 45 N in June, symmetric day", 45, 6, 90, 0, {1}, {4}},
+  };
+  for (const BehindCase& bc : cases) {
+    for (int kind : {0, 1}) {
+      Calculation c = Calc(kind, bc.latitude);
+      c.Collector.SurfaceSlope = bc.slope;
+      c.Collector.SurfaceAzimuth = bc.azimuth;
+      MonthlyRadiation(c, bc.month);
+      const RadiationRun& r = c.Radiation;
+      const double rho = c.Reflectance(bc.month);
+      for (int k : bc.withoutBeam)
+        EXPECT_NEAR(r.StepTilt[k], DiffuseTilt(r, k, bc.slope, rho), 1e-12) << bc.what << ", step " << k;
+      for (int k : bc.withBeam)
+        EXPECT_GT(r.StepTilt[k], DiffuseTilt(r, k, bc.slope, rho) + 0.05) << bc.what << ", step " << k;
+      EXPECT_TRUE(AllFinite(r)) << bc.what;
+    }
+  }
+}
+
+// In winter the sun is in front of an equator-facing plate all day: nothing moves.
+TEST_F(RadiationTest, EquatorFacingPlateInWinterIsUnchanged) {
+  struct Winter {
+    double latitude, slope, azimuth;
+    int month;
+    double hBarT, sBar;
+  };
+  const Winter cases[] = {
+      {40, 40, 0, 12, 7554.061977536443, 6940.6022473056964},
+      {-33, 33, 0, 6, 32178.467930464991, 30055.765034759257},
+  };
+  for (const Winter& w : cases) {
+    Calculation c = Calc(1, w.latitude);
+    c.Collector.SurfaceSlope = w.slope;
+    c.Collector.SurfaceAzimuth = w.azimuth;
+    MonthlyRadiation(c, w.month);
+    EXPECT_EQ(c.Radiation.HBarT, w.hBarT) << w.latitude;
+    EXPECT_EQ(c.Radiation.SBar, w.sBar) << w.latitude;
   }
 }
 
