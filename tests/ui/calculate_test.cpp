@@ -80,7 +80,7 @@ TEST_F(CalculateTest, OpeningAProjectHidesTheReportsOfTheOldOne) {
   EXPECT_FALSE(app->Report(kThermalWindow)->isVisible());
   EXPECT_FALSE(app->Report(kEconomicWindow)->isVisible());
   EXPECT_FALSE(state.ResultsValid);
-  ASSERT_TRUE(app->WindowMenuOpened());
+  ASSERT_TRUE(app->MenuOpened(app->WindowMenu));
   EXPECT_FALSE(app->ThermalWindowItem->isEnabled());
 }
 

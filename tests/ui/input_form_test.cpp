@@ -248,7 +248,7 @@ TEST_F(InputFormTest, PrintingASheetLeavesOutItsGreyedRows) {
   EXPECT_EQ(canvas.Find("     Inlet pipe UA"), nullptr);
   EXPECT_NE(canvas.Find("    Tank-side flowrate/area"), nullptr);
   EXPECT_GT(job.line, 10);
-  EXPECT_EQ(app->Output.Canvas, nullptr);  // the window's own canvas again
+  EXPECT_EQ(app->Output().Canvas, nullptr);  // the window's own canvas again
 }
 
 TEST_F(InputFormTest, ClosingASheetOnlyHidesIt) {

@@ -6,7 +6,7 @@
 #include <QMenu>
 #include <QTest>
 
-#include "ui/app/screen_scale.h"
+#include "ui/common/screen_scale.h"
 #include "ui_fixture.h"
 
 namespace solmon::ui {
@@ -204,21 +204,21 @@ TEST_F(MainWindowTest, SystemKindsCreateAndDestroyTheCollectorSheet) {
   app->OpenClick();
   EXPECT_EQ(app->Sheet(2), nullptr);
   EXPECT_EQ(Sheet(1).windowTitle(), "Passive Direct-Gain System");
-  app->SystemMenuOpened();
+  app->MenuOpened(app->SystemMenu);
   EXPECT_TRUE(app->SystemItems[4]->isChecked());
   EXPECT_FALSE(app->SystemItems[1]->isChecked());
 }
 
 TEST_F(MainWindowTest, EconomicsOnAndOff) {
   StartApp();
-  app->PreferencesMenuOpened();
+  app->MenuOpened(app->PreferencesMenu);
   EXPECT_TRUE(app->EconomicsOffItem->isChecked());
   EXPECT_TRUE(app->SIUnitsItem->isChecked());
   app->EconomicsOn();
   ASSERT_NE(app->Sheet(3), nullptr);
   EXPECT_EQ(state.SheetKind[3], 1);
   EXPECT_EQ(app->MdiArea()->activeSubWindow(), app->Sheet(3));
-  app->PreferencesMenuOpened();
+  app->MenuOpened(app->PreferencesMenu);
   EXPECT_TRUE(app->EconomicsOnItem->isChecked());
   app->EconomicsOff();
   EXPECT_EQ(app->Sheet(3), nullptr);
@@ -240,7 +240,7 @@ TEST_F(MainWindowTest, ARejectedValueStopsCalculateAndTheWindowMenu) {
   EXPECT_EQ(app->ActiveEdit, eff);
   EXPECT_EQ(prompts.errors.size(), 1u);
   tick += 2000;  // later the message comes again, and the menu does not act
-  EXPECT_FALSE(app->WindowMenuOpened());
+  EXPECT_FALSE(app->MenuOpened(app->WindowMenu));
   EXPECT_EQ(prompts.errors.size(), 2u);
   EXPECT_EQ(app->MdiArea()->activeSubWindow(), app->Sheet(1));
   EXPECT_TRUE(eff->hasFocus());
@@ -265,7 +265,7 @@ TEST_F(MainWindowTest, ARejectedValueLeftBehindStillStopsCalculate) {
   EXPECT_EQ(app->Child(kThermalWindow), nullptr);
   EXPECT_EQ(prompts.errors.size(), 2u);
   EXPECT_TRUE(eff->hasFocus());
-  EXPECT_FALSE(app->WindowMenuOpened());
+  EXPECT_FALSE(app->MenuOpened(app->WindowMenu));
   eff->setText("80");
   tick += 2000;
   ASSERT_TRUE(eff->GetValue());
@@ -325,18 +325,18 @@ TEST_F(MainWindowTest, EditMenuFollowsTheFocusedField) {
   TMyEdit* usage = Field(1, 7);
   usage->setFocus(Qt::MouseFocusReason);
   usage->selectAll();
-  app->EditMenuOpened();
+  app->MenuOpened(app->EditMenu);
   EXPECT_TRUE(app->CutItem->isEnabled());
   EXPECT_TRUE(app->CopyItem->isEnabled());
   EXPECT_TRUE(app->MonthlyItem->isEnabled());
   EXPECT_TRUE(app->CopyWindowItem->isEnabled());
   Field(1, 2)->setFocus(Qt::MouseFocusReason);  // single-valued: no monthly values
   Field(1, 2)->deselect();
-  app->EditMenuOpened();
+  app->MenuOpened(app->EditMenu);
   EXPECT_FALSE(app->MonthlyItem->isEnabled());
   EXPECT_FALSE(app->CutItem->isEnabled());
   Sheet(1).Controls(4).Toggle->setFocus(Qt::MouseFocusReason);
-  app->EditMenuOpened();
+  app->MenuOpened(app->EditMenu);
   EXPECT_FALSE(app->CopyItem->isEnabled());
   EXPECT_FALSE(app->PasteItem->isEnabled());
   EXPECT_TRUE(app->CopyWindowItem->isEnabled());

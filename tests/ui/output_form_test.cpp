@@ -7,7 +7,7 @@
 #include <QScrollArea>
 
 #include "core/report/thermal_report.h"
-#include "ui/app/screen_scale.h"
+#include "ui/common/screen_scale.h"
 #include "ui/report/output_form.h"
 #include "support/report_recorder.h"
 #include "ui_fixture.h"
@@ -82,7 +82,7 @@ TEST_F(OutputFormTest, ResultsChangingHideTheReports) {
   EXPECT_FALSE(thermal->isVisible());
   EXPECT_FALSE(econ->isVisible());
   EXPECT_FALSE(state.ResultsValid);
-  EXPECT_FALSE(app->WindowMenuOpened() && app->ThermalWindowItem->isEnabled());
+  EXPECT_FALSE(app->MenuOpened(app->WindowMenu) && app->ThermalWindowItem->isEnabled());
 }
 
 TEST_F(OutputFormTest, ClosingAReportOnlyHidesIt) {
@@ -91,7 +91,7 @@ TEST_F(OutputFormTest, ClosingAReportOnlyHidesIt) {
   thermal->close();
   EXPECT_EQ(app->Report(kThermalWindow), thermal);
   EXPECT_FALSE(thermal->IsVisible);
-  ASSERT_TRUE(app->WindowMenuOpened());
+  ASSERT_TRUE(app->MenuOpened(app->WindowMenu));
   EXPECT_TRUE(app->ThermalWindowItem->isEnabled());
   app->ThermalWindowItem->trigger();
   EXPECT_TRUE(thermal->isVisible());

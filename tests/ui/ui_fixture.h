@@ -14,7 +14,7 @@
 
 #include "support/sample_project.h"
 #include "core/files/project_file.h"
-#include "ui/app/qt_prompts.h"
+#include "ui/common/qt_prompts.h"
 #include "ui/app/solmon_app.h"
 #include "ui/sheets/input_form.h"
 
@@ -89,7 +89,7 @@ class UiTest : public ::testing::Test {
   // The main window started on `project` (empty: the defaults project).
   TSOLMONApp& StartApp(const QString& project = {}) {
     app = std::make_unique<TSOLMONApp>(state, prompts, programDir);
-    app->TickCount = [this] { return tick; };
+    app->TickSource = [this] { return tick; };
     EXPECT_TRUE(app->Start(project));
     app->resize(1200, 900);
     app->show();

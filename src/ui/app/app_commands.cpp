@@ -11,8 +11,8 @@
 #include <QUrl>
 
 #include "core/model/project_rules.h"
-#include "ui/app/qt_prompts.h"
-#include "ui/app/screen_scale.h"
+#include "ui/common/qt_prompts.h"
+#include "ui/common/screen_scale.h"
 #include "ui/app/solmon_app.h"
 #include "ui/report/output_form.h"
 #include "ui/sheets/input_form.h"
@@ -43,18 +43,6 @@ bool TSOLMONApp::CommitActiveEdit() {
 
 // ---- Edit ---------------------------------------------------------------
 
-void TSOLMONApp::EditMenuOpened() {
-  const bool child = ActiveChildForm() != nullptr;
-  for (QAction* a : EditMenu->actions()) a->setEnabled(child);
-  if (!child) return;
-  TMyEdit* e = ActiveEdit;
-  const QMimeData* clip = QGuiApplication::clipboard()->mimeData();
-  CutItem->setEnabled(e && e->hasSelectedText() && !e->isReadOnly());
-  CopyItem->setEnabled(e && e->hasSelectedText());
-  PasteItem->setEnabled(e && !e->isReadOnly() && clip && clip->hasText());
-  MonthlyItem->setEnabled(e && e->isEnabled() && e->Info().CanBeMonthly);
-}
-
 void TSOLMONApp::CutClick() {
   if (ActiveEdit) ActiveEdit->cut();
 }
@@ -75,20 +63,15 @@ void TSOLMONApp::MonthlyClick() {
 void TSOLMONApp::CopyWindowClick() {
   TGForm* child = ActiveChildForm();
   if (!child) return;
-  if (TInputForm* sheet = qobject_cast<TInputForm*>(child))
-    sheet->CopyWindow();
-  else if (TOutputForm* report = qobject_cast<TOutputForm*>(child))
+  if (TInputForm* sheet = qobject_cast<TInputForm*>(child)) {
+    // The value being typed belongs in the copy, as in a save.
+    if (CommitActiveEdit()) sheet->CopyWindow();
+  } else if (TOutputForm* report = qobject_cast<TOutputForm*>(child)) {
     report->CopyWindow();
+  }
 }
 
 // ---- Preferences ----------------------------------------------------------
-
-void TSOLMONApp::PreferencesMenuOpened() {
-  SIUnitsItem->setChecked(s_.UnitSystem == 0);
-  EnglishUnitsItem->setChecked(s_.UnitSystem == 1);
-  EconomicsOnItem->setChecked(Sheet(kEconomicsWindow) != nullptr);
-  EconomicsOffItem->setChecked(Sheet(kEconomicsWindow) == nullptr);
-}
 
 void TSOLMONApp::SwitchUnits(int unitSystem) {
   // A typed value is committed first, so that no unchecked text is converted.
@@ -119,15 +102,6 @@ void TSOLMONApp::EconomicsOff() {
 
 // ---- System and Collector -------------------------------------------------
 
-void TSOLMONApp::SystemMenuOpened() {
-  for (int k = 1; k <= 9; ++k) SystemItems[k]->setChecked(s_.SheetKind[1] == k);
-}
-
-void TSOLMONApp::CollectorMenuOpened() {
-  CollectorMenu->setEnabled(HasCollectorSheet(s_.SheetKind[kSystemSheet]));
-  for (int k = 1; k <= 5; ++k) CollectorItems[k]->setChecked(s_.SheetKind[2] == k);
-}
-
 void TSOLMONApp::ChooseSystem(int kind) {
   // A value typed on the sheet that is about to go is kept (or corrected) first.
   if (!CommitActiveEdit()) return;
@@ -141,7 +115,7 @@ void TSOLMONApp::ChooseSystem(int kind) {
     CreateSheet(kCollectorWindow);
     Sheet(kCollectorWindow)->Show();
   }
-  UpdateCollectorMenu();
+  RefreshMenus();
   Sheet(kSystemWindow)->BringToFront();
 }
 
@@ -155,20 +129,7 @@ void TSOLMONApp::ChooseCollector(int kind) {
   Sheet(kCollectorWindow)->BringToFront();
 }
 
-// ---- Weather, Run/Plot, Window ------------------------------------------
-
-bool TSOLMONApp::WeatherMenuOpened() { return CommitActiveEdit(); }
-
-bool TSOLMONApp::RunMenuOpened() { return CommitActiveEdit(); }
-
-bool TSOLMONApp::WindowMenuOpened() {
-  if (!CommitActiveEdit()) return false;
-  CollectorWindowItem->setEnabled(Sheet(kCollectorWindow) != nullptr);
-  EconomicsWindowItem->setEnabled(Sheet(kEconomicsWindow) != nullptr);
-  ThermalWindowItem->setEnabled(ChildWindows[kThermalWindow] && s_.ResultsValid);
-  EconomicWindowItem->setEnabled(ChildWindows[kEconomicWindow] && s_.ResultsValid);
-  return true;
-}
+// ---- Window -----------------------------------------------------------------
 
 void TSOLMONApp::ShowSheetWindow(int w) {
   TGForm* form = ChildWindows.at(w);

@@ -13,7 +13,7 @@
 
 #include "core/files/project_file.h"
 #include "core/model/project_rules.h"
-#include "ui/app/qt_prompts.h"
+#include "ui/common/qt_prompts.h"
 #include "ui/app/solmon_app.h"
 #include "ui/sheets/input_form.h"
 
@@ -36,7 +36,7 @@ bool TSOLMONApp::Start(const QString& commandLineProject) {
       !SetupWindows(QString(), "\n\nSolmon cannot start without its defaults project and ends now."))
     return false;
   SaveItem->setText("Save");
-  UpdateCollectorMenu();
+  RefreshMenus();
   return true;
 }
 
@@ -53,7 +53,6 @@ bool TSOLMONApp::SetupWindows(const QString& fileName, const std::string& whenUn
   // The reports showed the project that is gone.
   HideReportWindows();
   for (int w = 1; w <= 3; ++w) {
-    CreatingWindow = w;
     DestroySheet(w);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (s_.SheetKind[w] >= 1) CreateSheet(w);
@@ -75,15 +74,11 @@ void TSOLMONApp::SetSaveCaption() {
   SaveItem->setText(caption.replace("&", "&&"));
 }
 
-void TSOLMONApp::UpdateCollectorMenu() {
-  CollectorMenu->setEnabled(HasCollectorSheet(s_.SheetKind[kSystemSheet]));
-}
-
 void TSOLMONApp::OpenClick() {
   const QString choice = prompts_.ChooseOpenFile(kOpenTitle, kOpenFilter);
   if (!choice.isEmpty() && ConfirmLeaveProject() && SetupWindows(choice)) {
     SetSaveCaption();
-    UpdateCollectorMenu();
+    RefreshMenus();
   }
   AddRecentFile();
 }
@@ -102,7 +97,7 @@ void TSOLMONApp::OpenRecentFile(int index) {
   QDir::setCurrent(QFileInfo(path).absolutePath());
   if (SetupWindows(path)) {
     SetSaveCaption();
-    UpdateCollectorMenu();
+    RefreshMenus();
   }
 }
 

@@ -7,7 +7,7 @@
 #include "core/calc/run_driver.h"
 #include "core/model/project_rules.h"
 #include "core/report/multi_location_file.h"
-#include "ui/app/qt_prompts.h"
+#include "ui/common/qt_prompts.h"
 #include "ui/app/solmon_app.h"
 #include "ui/report/output_form.h"
 #include "ui/sheets/input_form.h"

@@ -6,7 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "ui/app/qt_prompts.h"
+#include "ui/common/qt_prompts.h"
 #include "ui/app/solmon_app.h"
 #include "ui/sheets/input_form.h"
 #include "ui/weather/chg_view_dlg.h"

@@ -8,8 +8,8 @@
 #include <QStringList>
 
 #include "core/model/project_state.h"
-#include "ui/app/app_icon.h"
-#include "ui/app/qt_prompts.h"
+#include "ui/common/app_icon.h"
+#include "ui/common/qt_prompts.h"
 #include "ui/app/solmon_app.h"
 
 int main(int argc, char** argv) {

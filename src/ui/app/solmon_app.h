@@ -4,6 +4,7 @@
 // creates and destroys the input sheets as kinds change.
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 #include <array>
 #include <cstdint>
@@ -13,7 +14,9 @@
 #include "core/model/project_state.h"
 #include "core/model/window_hooks.h"
 #include "core/report/report_output.h"
-#include "ui/app/gforms.h"
+#include "ui/app/menu_table.h"
+#include "ui/common/child_window.h"
+#include "ui/sheets/sheet_host.h"
 
 class QMdiArea;
 class QMenu;
@@ -39,31 +42,39 @@ inline constexpr const char* kHelpFile = "SOLMON.html";
 inline constexpr const char* kManualFile = "SOLMON_MANUAL.PDF";
 constexpr int kMaxRecentFiles = 9;
 
-class TSOLMONApp : public QMainWindow, public WindowHooks {
+class TSOLMONApp : public QMainWindow, public WindowHooks, public SheetHost {
   Q_OBJECT
  public:
   // `programDir` ends with a separator; Defaults.SMN and SOLMON.FNL live there.
   TSOLMONApp(ProjectState& state, QtPrompts& prompts, const QString& programDir);
   ~TSOLMONApp() override;
 
-  ProjectState& State() { return s_; }
-  QtPrompts& Prompts() { return prompts_; }
+  // SheetHost (and ChildHost).
+  ProjectState& State() override { return s_; }
+  QtPrompts& Prompts() override { return prompts_; }
+  ReportOutput& Output() override { return output_; }
+  void ShowHelpTopic(int context) override;
+  bool IsCommandShortcut(const QKeySequence& keys) const override;
+  std::uint32_t TickCount() const override { return TickSource(); }
+  TMonthlyDlg& MonthlyDialog() override { return *MonthlyDlg; }
+  void SetActiveEdit(TMyEdit* edit) override;
+  void ChooseLocation() override { SelectLocationClick(); }
+
   QMdiArea* MdiArea() const { return mdi_; }
   const QString& ProgramDir() const { return programDir_; }
 
   QString FileName;
   QString DefaultFileName;
   QStringList FileNameList;  // oldest first
-  std::array<TGForm*, kChildWindowSlots + 1> ChildWindows{};
-  TMyEdit* ActiveEdit = nullptr;
-  TInputForm* ActiveInputForm = nullptr;
-  TGForm* ActiveChild = nullptr;
-  int CreatingWindow = 0;
+  // The child windows by window number; a slot empties itself when its
+  // window goes.
+  std::array<QPointer<TGForm>, kChildWindowSlots + 1> ChildWindows{};
+  QPointer<TMyEdit> ActiveEdit;
+  QPointer<TInputForm> ActiveInputForm;
+  QPointer<TGForm> ActiveChild;
   TMonthlyDlg* MonthlyDlg = nullptr;
-  // The one output the reports and the sheets' print and copy write through.
-  ReportOutput Output;
   // The millisecond tick count of the one-second rule (replaceable in tests).
-  std::function<std::uint32_t()> TickCount;
+  std::function<std::uint32_t()> TickSource;
 
   // Start-up: the project named on the command line, else the defaults
   // project. False when not even the defaults project could be read (the
@@ -118,7 +129,6 @@ class TSOLMONApp : public QMainWindow, public WindowHooks {
   // Help menu.
   void HelpIndexClick();
   void ManualClick();
-  void ShowHelpTopic(int context);
 
   // Commits ActiveEdit; false when its value is rejected (its sheet is then
   // brought to the front).
@@ -132,7 +142,6 @@ class TSOLMONApp : public QMainWindow, public WindowHooks {
   TOutputForm* EnsureReport(int w);
   TGForm* Child(int w) const { return ChildWindows.at(w); }
   void ChildActivated(TGForm* form);
-  void FormDestroyed(TGForm* form);
 
   // The menus and items, for the enabling rules.
   QMenu *FileMenu, *EditMenu, *PreferencesMenu, *SystemMenu, *CollectorMenu, *WeatherMenu,
@@ -149,14 +158,13 @@ class TSOLMONApp : public QMainWindow, public WindowHooks {
   QAction *HelpIndexItem, *ManualItem, *AboutItem;
   QList<QAction*> RecentItems;
 
-  // The enabling rules, run when each menu opens.
-  void EditMenuOpened();
-  void PreferencesMenuOpened();
-  void SystemMenuOpened();
-  void CollectorMenuOpened();
-  bool RunMenuOpened();
-  bool WindowMenuOpened();
-  bool WeatherMenuOpened();
+  // Runs the enabling rules of every menu now.
+  void RefreshMenus() { menus_.Refresh(); }
+  // What opening a menu does (the Weather, Run/Plot and Window menus commit
+  // the typed value first); false when that value was rejected.
+  bool MenuOpened(const QMenu* menu) { return menus_.Open(menu); }
+  // Whether the command's rule allows it now (an item without a rule always).
+  bool ItemAllowed(const QAction* item) const { return menus_.Allowed(item); }
 
   // WindowHooks.
   void HideReportWindows() override;
@@ -172,26 +180,21 @@ class TSOLMONApp : public QMainWindow, public WindowHooks {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void CreateMenus();
-  void CreateFileMenu();
-  void CreateEditMenu();
-  void CreatePreferencesMenu();
-  void CreateKindMenus();
-  void CreateWeatherAndRunMenus();
+  MenuTable BuildMenuTable();
   void CreateWeatherDialogs();
-  void CreateWindowMenu();
-  void CreateHelpMenu();
-  QAction* AddItem(QMenu* menu, const QString& caption, int helpContext,
-                   const QKeySequence& shortcut = {});
   bool CommitEdit(TMyEdit* edit);
   // Asks to save a modified project before it is replaced or left; false
   // when the user cancels.
   bool ConfirmLeaveProject();
   void CreateSheet(int w);
   void DestroySheet(int w);
+  // Forgets what pointed into a child window that is about to be deleted.
+  void ForgetChild(const TGForm* form);
+  // Closing with a value that was not accepted: offers to discard it; false
+  // when the user keeps it.
+  bool DiscardRejectedForExit();
   void ShowSheetsAfterSetup();
   void SetSaveCaption();
-  void UpdateCollectorMenu();
   bool WriteProjectTo(const QString& path);
   bool ConfirmDefaultSave();
   void LoadRecentList();
@@ -204,6 +207,8 @@ class TSOLMONApp : public QMainWindow, public WindowHooks {
   QtPrompts& prompts_;
   QString programDir_;
   QMdiArea* mdi_;
+  ReportOutput output_;
+  MenuTable menus_;
   bool exiting_ = false;
 };
 

@@ -7,11 +7,12 @@
 #include <QPainter>
 #include <QScrollArea>
 
+#include "core/model/project_state.h"
 #include "core/report/economic_report.h"
 #include "core/report/thermal_report.h"
-#include "ui/app/qt_prompts.h"
-#include "ui/app/screen_scale.h"
-#include "ui/app/solmon_app.h"
+#include "ui/common/qt_prompts.h"
+#include "ui/common/screen_scale.h"
+#include "ui/common/child_host.h"
 #include "ui/report/painter_canvas.h"
 
 namespace solmon::ui {
@@ -28,7 +29,7 @@ void TReportPaintBox::paintEvent(QPaintEvent*) {
   form_->PaintBox1Paint(painter);
 }
 
-TOutputForm::TOutputForm(TSOLMONApp* app) : TGForm(app, app->CreatingWindow) {
+TOutputForm::TOutputForm(ChildHost& host, int w) : TGForm(host, w) {
   setWindowTitle(Tag() == kThermalWindow ? "Thermal Output" : "Economics Output");
   ScrollBox1 = new QScrollArea;
   ScrollBox1->setFrameShape(QFrame::NoFrame);
@@ -39,19 +40,17 @@ TOutputForm::TOutputForm(TSOLMONApp* app) : TGForm(app, app->CreatingWindow) {
   setWidget(ScrollBox1);
 }
 
-TOutputForm::~TOutputForm() { App()->FormDestroyed(this); }
-
 void TOutputForm::Render(ReportOutput& out) {
   if (Tag() == kThermalWindow)
-    DisplayThermal(App()->State(), out);
+    DisplayThermal(Host().State(), out);
   else
-    DisplayEcon(App()->State(), out);
+    DisplayEcon(Host().State(), out);
 }
 
 void TOutputForm::PaintBox1Paint(QPainter& painter) {
   const double scale = ScreenScale();
   PainterCanvas canvas(&painter, scale);
-  ReportOutput& out = App()->Output;
+  ReportOutput& out = Host().Output();
   const ReportExtent extent = PaintReport(out, canvas, [this](ReportOutput& o) { Render(o); });
   out.Canvas = nullptr;  // the canvas lives only for this paint
   // The scroll ranges reach 25 beyond the last line and the widest text.
@@ -60,28 +59,26 @@ void TOutputForm::PaintBox1Paint(QPainter& painter) {
 }
 
 void TOutputForm::FormActivate() {
-  TSOLMONApp* app = App();
-  app->ActiveChild = this;
-  ReportOutput& out = app->Output;
+  ReportOutput& out = Host().Output();
   const QFontMetrics metrics(PainterCanvas::ReportFont());
   out.ScreenFontHeight = PainterCanvas::ReportFont().pixelSize();
   out.ScreenGWidth = metrics.horizontalAdvance('g');
   IsVisible = true;
-  HelpContext = Tag() == kThermalWindow ? 2100 + app->State().SheetKind[1] : 2200;
+  HelpContext = Tag() == kThermalWindow ? 2100 + Host().State().SheetKind[1] : 2200;
 }
 
 std::optional<std::string> TOutputForm::CopyText() {
-  return ReportClipboardText(App()->Output, [this](ReportOutput& o) { Render(o); });
+  return ReportClipboardText(Host().Output(), [this](ReportOutput& o) { Render(o); });
 }
 
 void TOutputForm::Print(ReportCanvas& printerCanvas, PrintJobHooks& job) {
-  PrintReport(App()->Output, printerCanvas, job, [this](ReportOutput& o) { Render(o); });
+  PrintReport(Host().Output(), printerCanvas, job, [this](ReportOutput& o) { Render(o); });
 }
 
 void TOutputForm::CopyWindow() {
   const std::optional<std::string> text = CopyText();
   if (!text) {
-    App()->Prompts().Beep();
+    Host().Prompts().Beep();
     return;
   }
   QGuiApplication::clipboard()->setText(QString::fromStdString(*text));
@@ -89,7 +86,7 @@ void TOutputForm::CopyWindow() {
 
 void TOutputForm::keyPressEvent(QKeyEvent* e) {
   if (e->key() == Qt::Key_F1) {
-    App()->ShowHelpTopic(HelpContext);
+    Host().ShowHelpTopic(HelpContext);
     return;
   }
   TGForm::keyPressEvent(e);

@@ -8,7 +8,7 @@
 
 #include "core/report/print_job.h"
 #include "core/report/report_output.h"
-#include "ui/app/gforms.h"
+#include "ui/common/child_window.h"
 
 class QScrollArea;
 
@@ -32,9 +32,8 @@ class TReportPaintBox : public QWidget {
 class TOutputForm : public TGForm {
   Q_OBJECT
  public:
-  // Builds window App()->CreatingWindow (4 or 5).
-  explicit TOutputForm(TSOLMONApp* app);
-  ~TOutputForm() override;
+  // Window 4 (thermal) or 5 (economics).
+  TOutputForm(ChildHost& host, int w);
 
   QScrollArea* ScrollBox1 = nullptr;
   TReportPaintBox* PaintBox1 = nullptr;

@@ -12,9 +12,9 @@
 #include <QTimer>
 
 #include "core/report/sheet_report.h"
-#include "ui/app/qt_prompts.h"
-#include "ui/app/screen_scale.h"
-#include "ui/app/solmon_app.h"
+#include "ui/common/qt_prompts.h"
+#include "ui/common/screen_scale.h"
+#include "ui/sheets/sheet_host.h"
 #include "ui/sheets/monthly_dlg.h"
 
 namespace solmon::ui {
@@ -91,7 +91,7 @@ void TMyEdit::mousePressEvent(QMouseEvent* e) {
   const SheetRow& r = Info();
   if (r.Kind == RowKind::Location) {
     setFocus(Qt::MouseFocusReason);
-    form_->App()->SelectLocationClick();
+    form_->Host().ChooseLocation();
     selectAll();
     return;
   }
@@ -155,8 +155,8 @@ void TCaptionLabel::mousePressEvent(QMouseEvent* e) {
 
 // ---- TInputForm -----------------------------------------------------------
 
-TInputForm::TInputForm(TSOLMONApp* app) : TGForm(app, app->CreatingWindow) {
-  model_ = std::make_unique<SheetModel>(app->State(), Tag());
+TInputForm::TInputForm(SheetHost& host, int w) : TGForm(host, w), host_(host) {
+  model_ = std::make_unique<SheetModel>(host.State(), Tag());
   setWindowTitle(QString::fromStdString(model_->Title()));
   ScrollBox = new QScrollArea;
   ScrollBox->setFrameShape(QFrame::NoFrame);
@@ -175,7 +175,6 @@ TInputForm::TInputForm(TSOLMONApp* app) : TGForm(app, app->CreatingWindow) {
 
 TInputForm::~TInputForm() {
   destroying_ = true;
-  App()->FormDestroyed(this);
   // The controls outlive this part of the window by a moment: the focus may
   // still move while the frame takes them down.
   for (RowControls& c : rows_) {
@@ -209,7 +208,7 @@ void TInputForm::BuildRow(QWidget* area, int i) {
 }
 
 void TInputForm::PlaceWindow() {
-  const ProjectState& s = App()->State();
+  const ProjectState& s = Host().State();
   const SheetRect& rect = s.Layout.Sheets[W()].Rect;
   const QScreen* screen = QGuiApplication::primaryScreen();
   const int screenHeight =
@@ -284,17 +283,13 @@ void TInputForm::Highlight(int row) {
 }
 
 void TInputForm::FieldFocused(int row, bool isEdit) {
-  TSOLMONApp* app = App();
   if (isEdit) {
-    app->ActiveEdit = rows_[row].Edit;
     const SheetRow& r = model_->Row(row);
-    if (app->MonthlyDlg) {
-      app->MonthlyDlg->SetCaption = QString::fromStdString(r.Caption);
-      app->MonthlyDlg->SetUnits = QString::fromStdString(r.UnitName(model_->Units()));
-    }
-  } else {
-    app->ActiveEdit = nullptr;
+    TMonthlyDlg& monthly = Host().MonthlyDialog();
+    monthly.SetCaption = QString::fromStdString(r.Caption);
+    monthly.SetUnits = QString::fromStdString(r.UnitName(model_->Units()));
   }
+  Host().SetActiveEdit(isEdit ? rows_[row].Edit : nullptr);
   Highlight(row);
 }
 
@@ -303,14 +298,14 @@ bool TInputForm::CommitField(TMyEdit* edit) {
   SheetModel& m = *model_;
   const int row = edit->ItemNo;
   m.Row(row).Text = edit->text().toStdString();
-  switch (m.GetValue(row, App()->TickCount())) {
+  switch (m.GetValue(row, Host().TickCount())) {
     case CommitOutcome::Rejected: {
-      QtPrompts& prompts = App()->Prompts();
+      QtPrompts& prompts = Host().Prompts();
       edit->selectAll();
       prompts.Beep();
-      prompts.ErrorDialog(QString::fromStdString(App()->State().ErrorMessage));
+      prompts.ErrorDialog(QString::fromStdString(Host().State().ErrorMessage));
       edit->setFocus(Qt::OtherFocusReason);
-      m.MarkRejected(row, App()->TickCount());
+      m.MarkRejected(row, Host().TickCount());
       return false;
     }
     case CommitOutcome::Swallowed: return false;
@@ -377,44 +372,40 @@ void TInputForm::UnitsSwitched() {
 }
 
 void TInputForm::FormActivate() {
-  TSOLMONApp* app = App();
   setCursor(Qt::ArrowCursor);
-  app->ActiveInputForm = this;
-  app->ActiveChild = this;
   model_->ApplyAllChoices();
   RefreshRows();
   IsVisible = true;
   // The character metrics a printout of the sheet is laid out with.
   const QFont font = rows_[1].Caption->font();
-  app->Output.ScreenFontHeight = static_cast<int>(std::lround(font.pixelSize() / ScreenScale()));
-  app->Output.ScreenGWidth =
-      static_cast<int>(std::lround(QFontMetrics(font).horizontalAdvance('g') / ScreenScale()));
-  app->ActiveEdit = nullptr;
+  ReportOutput& out = Host().Output();
+  out.ScreenFontHeight = static_cast<int>(std::lround(font.pixelSize() / ScreenScale()));
+  out.ScreenGWidth = static_cast<int>(std::lround(QFontMetrics(font).horizontalAdvance('g') / ScreenScale()));
+  TMyEdit* focused = nullptr;
   for (int i = 1; i <= NInfo(); ++i) {
     QWidget* w = FocusControl(i);
     if (w->hasFocus() || focusWidget() == w) {
       Highlight(i);
-      if (!rows_[i].Toggle) app->ActiveEdit = rows_[i].Edit;
+      if (!rows_[i].Toggle) focused = rows_[i].Edit;
     }
   }
+  Host().SetActiveEdit(focused);
 }
 
 void TInputForm::FormDeactivate() { Highlight(0); }
 
 void TInputForm::OpenMonthly(TMyEdit* edit) {
-  TSOLMONApp* app = App();
-  if (!app->MonthlyDlg) return;
-  const int result = app->MonthlyDlg->Run(edit);
+  TMonthlyDlg& dialog = Host().MonthlyDialog();
+  const int result = dialog.Run(edit);
   RefreshRows();
   if (result == TMonthlyDlg::kOK) {
     edit->selectAll();
   } else if (result == TMonthlyDlg::kConstant) {
-    TMyEdit* target = rows_.at(app->MonthlyDlg->FocusRow).Edit;
-    target->setFocus(Qt::OtherFocusReason);
+    rows_.at(dialog.FocusRow).Edit->setFocus(Qt::OtherFocusReason);
   }
 }
 
-void TInputForm::ShowHelp(int helpNo) { App()->ShowHelpTopic(helpNo); }
+void TInputForm::ShowHelp(int helpNo) { Host().ShowHelpTopic(helpNo); }
 
 ReportRenderer TInputForm::Renderer() const {
   return [this, caption = windowTitle().toStdString()](ReportOutput& out) {
@@ -423,17 +414,17 @@ ReportRenderer TInputForm::Renderer() const {
 }
 
 std::string TInputForm::CopyText() const {
-  return ReportClipboardText(App()->Output, Renderer()).value_or(std::string());
+  return ReportClipboardText(Host().Output(), Renderer()).value_or(std::string());
 }
 
 void TInputForm::Print(ReportCanvas& printerCanvas, PrintJobHooks& job) {
-  PrintReport(App()->Output, printerCanvas, job, Renderer());
+  PrintReport(Host().Output(), printerCanvas, job, Renderer());
 }
 
 void TInputForm::CopyWindow() {
   const std::string text = CopyText();
   if (text.empty()) {
-    App()->Prompts().Beep();
+    Host().Prompts().Beep();
     return;
   }
   QGuiApplication::clipboard()->setText(QString::fromStdString(text));

@@ -12,13 +12,14 @@
 #include "core/model/sheet_model.h"
 #include "core/report/print_job.h"
 #include "core/report/report_output.h"
-#include "ui/app/gforms.h"
+#include "ui/common/child_window.h"
 
 class QScrollArea;
 
 namespace solmon::ui {
 
 class TInputForm;
+class SheetHost;
 
 // Marks a parameter field among the controls of a sheet.
 constexpr int kParameterFieldTag = 91;
@@ -98,9 +99,11 @@ class TCaptionLabel : public QLabel {
 class TInputForm : public TGForm {
   Q_OBJECT
  public:
-  // Builds the sheet App()->CreatingWindow for its current kind.
-  explicit TInputForm(TSOLMONApp* app);
+  // Builds sheet w (1 system, 2 collector, 3 economics) for its current kind.
+  TInputForm(SheetHost& host, int w);
   ~TInputForm() override;
+
+  SheetHost& Host() const { return host_; }
 
   QScrollArea* ScrollBox = nullptr;
   int NInfo() const { return model_->NInfo(); }
@@ -159,6 +162,7 @@ class TInputForm : public TGForm {
   void Highlight(int row);
   QWidget* FocusControl(int row) const;
 
+  SheetHost& host_;
   std::unique_ptr<SheetModel> model_;
   std::vector<RowControls> rows_;  // index 0 unused
   bool snapping_ = false;

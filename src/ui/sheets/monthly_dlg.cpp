@@ -4,14 +4,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "ui/app/qt_prompts.h"
-#include "ui/app/screen_scale.h"
-#include "ui/app/solmon_app.h"
+#include "ui/common/qt_prompts.h"
+#include "ui/common/screen_scale.h"
 #include "ui/sheets/input_form.h"
 
 namespace solmon::ui {
 
-TMonthlyDlg::TMonthlyDlg(TSOLMONApp* app) : QDialog(app), app_(app) {
+TMonthlyDlg::TMonthlyDlg(QWidget* parent, QtPrompts& prompts) : QDialog(parent), prompts_(prompts) {
   setModal(true);
   setFixedSize(Px(254), Px(301));
   QFont font = SansSerifPoints(8);
@@ -52,7 +51,7 @@ int TMonthlyDlg::Run(TMyEdit* edit) {
   result_ = kCancel;
   FocusRow = 0;
   FormActivate();
-  move(app_->geometry().center() - rect().center());
+  if (parentWidget()) move(parentWidget()->geometry().center() - rect().center());
   exec();
   CurrentEdit = nullptr;
   return result_;
@@ -72,12 +71,12 @@ void TMonthlyDlg::FormActivate() {
   setWindowTitle(SetCaption);
   Units->setText(SetUnits);
   theEdit[1]->setFocus();
-  if (opened_.Beep) app_->Prompts().Beep();
+  if (opened_.Beep) prompts_.Beep();
 }
 
 void TMonthlyDlg::Stay(int entry, const std::string& message) {
-  app_->Prompts().Beep();
-  if (!message.empty()) app_->Prompts().ErrorDialog(QString::fromStdString(message));
+  prompts_.Beep();
+  if (!message.empty()) prompts_.ErrorDialog(QString::fromStdString(message));
   theEdit[entry]->setFocus();
   theEdit[entry]->selectAll();
 }

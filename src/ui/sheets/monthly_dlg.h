@@ -4,6 +4,7 @@
 // field of an input sheet.
 
 #include <QDialog>
+#include <QPointer>
 #include <array>
 
 #include "core/model/sheet_model.h"
@@ -14,7 +15,7 @@ class QPushButton;
 
 namespace solmon::ui {
 
-class TSOLMONApp;
+class QtPrompts;
 class TMyEdit;
 
 class TMonthlyDlg : public QDialog {
@@ -24,12 +25,12 @@ class TMonthlyDlg : public QDialog {
   static constexpr int kOK = 1;
   static constexpr int kConstant = 2;
 
-  explicit TMonthlyDlg(TSOLMONApp* app);
+  TMonthlyDlg(QWidget* parent, QtPrompts& prompts);
 
   std::array<QLineEdit*, 13> theEdit{};  // 1..12
   std::array<QLabel*, 13> theLabel{};    // 1..12
   int N = 12;
-  TMyEdit* CurrentEdit = nullptr;
+  QPointer<TMyEdit> CurrentEdit;
   QString SetCaption;  // the caption of the focused field's row
   QString SetUnits;    // its unit name
   QLabel* Units = nullptr;
@@ -51,7 +52,7 @@ class TMonthlyDlg : public QDialog {
   void Stay(int entry, const std::string& message);
   SheetModel& Model() const;
 
-  TSOLMONApp* app_;
+  QtPrompts& prompts_;
   MonthlyDialogData opened_;
   int result_ = kCancel;
 };

@@ -17,8 +17,8 @@
 #include "core/report/weather_table_report.h"
 #include "core/weather/weather_file.h"
 #include "core/weather/weather_grid.h"
-#include "ui/app/qt_prompts.h"
-#include "ui/app/screen_scale.h"
+#include "ui/common/qt_prompts.h"
+#include "ui/common/screen_scale.h"
 
 namespace solmon::ui {
 

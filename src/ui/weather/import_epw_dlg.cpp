@@ -10,8 +10,8 @@
 #include "core/weather/location_list.h"
 #include "core/weather/new_weather_file.h"
 #include "core/weather/weather_file.h"
-#include "ui/app/qt_prompts.h"
-#include "ui/app/screen_scale.h"
+#include "ui/common/qt_prompts.h"
+#include "ui/common/screen_scale.h"
 
 namespace solmon::ui {
 

@@ -7,8 +7,8 @@
 
 #include "core/model/numbers.h"
 #include "core/model/project_rules.h"
-#include "ui/app/qt_prompts.h"
-#include "ui/app/screen_scale.h"
+#include "ui/common/qt_prompts.h"
+#include "ui/common/screen_scale.h"
 
 namespace solmon::ui {
 

@@ -6,8 +6,8 @@
 #include <QVBoxLayout>
 
 #include "core/weather/weather_file.h"
-#include "ui/app/qt_prompts.h"
-#include "ui/app/screen_scale.h"
+#include "ui/common/qt_prompts.h"
+#include "ui/common/screen_scale.h"
 
 namespace solmon::ui {
 

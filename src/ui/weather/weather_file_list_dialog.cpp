@@ -4,7 +4,7 @@
 
 #include "core/weather/location_list.h"
 #include "core/weather/weather_file.h"
-#include "ui/app/qt_prompts.h"
+#include "ui/common/qt_prompts.h"
 
 namespace solmon::ui {
 

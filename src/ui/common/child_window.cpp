@@ -1,13 +1,11 @@
-#include "ui/app/gforms.h"
+#include "ui/common/child_window.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>
 
-#include "ui/app/solmon_app.h"
-
 namespace solmon::ui {
 
-TGForm::TGForm(TSOLMONApp* app, int windowNo) : app_(app), tag_(windowNo) {
+TGForm::TGForm(ChildHost& host, int windowNo) : host_(host), tag_(windowNo) {
   setAttribute(Qt::WA_DeleteOnClose, false);
   setOption(QMdiSubWindow::RubberBandResize, false);
 }

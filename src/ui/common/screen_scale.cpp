@@ -1,4 +1,4 @@
-#include "ui/app/screen_scale.h"
+#include "ui/common/screen_scale.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,4 +1,4 @@
-#include "ui/app/qt_prompts.h"
+#include "ui/common/qt_prompts.h"
 
 #include <QApplication>
 #include <QDesktopServices>

@@ -4,13 +4,9 @@
 
 #include <QMdiSubWindow>
 
-namespace solmon {
-class ReportCanvas;
-}
-
 namespace solmon::ui {
 
-class TSOLMONApp;
+class ChildHost;
 
 // Window numbers.
 constexpr int kSystemWindow = 1;
@@ -24,15 +20,13 @@ constexpr int kChildWindowSlots = 6;
 class TGForm : public QMdiSubWindow {
   Q_OBJECT
  public:
-  TGForm(TSOLMONApp* app, int windowNo);
+  TGForm(ChildHost& host, int windowNo);
 
   bool IsVisible = false;
-  void* DC = nullptr;
-  ReportCanvas* aCanvas = nullptr;  // where the window draws or prints
-  int ActivateTime = 0;
 
+  // The window number.
   int Tag() const { return tag_; }
-  TSOLMONApp* App() const { return app_; }
+  ChildHost& Host() const { return host_; }
 
   void Hide();
   // Shows the window normally and repaints it.
@@ -57,7 +51,7 @@ class TGForm : public QMdiSubWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  TSOLMONApp* app_;
+  ChildHost& host_;
   int tag_;
 };
 

@@ -1,0 +1,143 @@
+// The menu bar of the main window as one table: every menu and item with its
+// caption, shortcut, help context, command and enabling rule.
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMimeData>
+
+#include "core/model/project_rules.h"
+#include "ui/app/solmon_app.h"
+#include "ui/common/qt_prompts.h"
+#include "ui/sheets/input_form.h"
+
+namespace solmon::ui {
+
+namespace {
+
+constexpr const char* kFile = "&File";
+constexpr const char* kEdit = "&Edit";
+constexpr const char* kPreferences = "&Preferences";
+constexpr const char* kSystem = "&System";
+constexpr const char* kCollector = "&Collector";
+constexpr const char* kWeather = "&Weather";
+constexpr const char* kRun = "&Run/Plot";
+constexpr const char* kWindow = "&Window";
+constexpr const char* kHelp = "&Help";
+
+// Printing and the plots come with their own windows; until then their items
+// stay disabled.
+bool NotYet() { return false; }
+
+}  // namespace
+
+MenuTable TSOLMONApp::BuildMenuTable() {
+  const auto child = [this] { return ActiveChildForm() != nullptr; };
+  const auto field = [this, child] { return child() && ActiveEdit; };
+  const auto selection = [this, field] { return field() && ActiveEdit->hasSelectedText(); };
+  const auto writable = [this, field] { return field() && !ActiveEdit->isReadOnly(); };
+  const auto clipboardText = [] {
+    const QMimeData* clip = QGuiApplication::clipboard()->mimeData();
+    return clip && clip->hasText();
+  };
+  const auto sheet = [this](int w) { return [this, w] { return Sheet(w) != nullptr; }; };
+  const auto report = [this](int w) { return [this, w] { return ChildWindows[w] && s_.ResultsValid; }; };
+
+  std::vector<MenuRow> menus = {
+      {kFile, false, &FileMenu},
+      {kEdit, false, &EditMenu},
+      {kPreferences, false, &PreferencesMenu},
+      {kSystem, false, &SystemMenu},
+      {kCollector, false, &CollectorMenu, [this] { return HasCollectorSheet(s_.SheetKind[kSystemSheet]); }},
+      {kWeather, true, &WeatherMenu},
+      {kRun, true, &RunMenu},
+      {kWindow, true, &WindowMenu},
+      {kHelp, false, &HelpMenu},
+  };
+
+  std::vector<MenuItemRow> items = {
+      {kFile, "&Open", "", 101, [this] { OpenClick(); }, {}, {}, &OpenItem},
+      {kFile, "&Save", "Ctrl+S", 102, [this] { SaveClick(); }, {}, {}, &SaveItem, false, true},
+      {kFile, "&Save as", "", 0, [this] { SaveAsClick(); }, {}, {}, &SaveAsItem, true},
+      {kFile, "&Print", "Ctrl+P", 104, [] {}, NotYet, {}, &PrintItem},
+      {kFile, "Printer Set&up", "", 105, [] {}, NotYet, {}, &PrinterSetupItem, true},
+      {kFile, "E&xit", "Ctrl+Q", 106, [this] { ExitClick(); }, {}, {}, &ExitItem, false, true},
+
+      {kEdit, "Cu&t", "Ctrl+X", 201, [this] { CutClick(); },
+       [selection, writable] { return selection() && writable(); }, {}, &CutItem, false, true},
+      {kEdit, "&Copy", "Ctrl+C", 202, [this] { CopyClick(); }, selection, {}, &CopyItem, false, true},
+      {kEdit, "&Paste", "Ctrl+V", 203, [this] { PasteClick(); },
+       [writable, clipboardText] { return writable() && clipboardText(); }, {}, &PasteItem, true, true},
+      {kEdit, "&Monthly", "Ctrl+M", 204, [this] { MonthlyClick(); },
+       [this, field] { return field() && ActiveEdit->isEnabled() && ActiveEdit->Info().CanBeMonthly; }, {},
+       &MonthlyItem, true, true},
+      {kEdit, "Copy &Window", "Ctrl+A", 205, [this] { CopyWindowClick(); }, child, {}, &CopyWindowItem, false,
+       true},
+
+      {kPreferences, "&SI Units", "", 301, [this] { SwitchUnits(0); }, {}, [this] { return s_.UnitSystem == 0; },
+       &SIUnitsItem},
+      {kPreferences, "&English Units", "", 302, [this] { SwitchUnits(1); }, {},
+       [this] { return s_.UnitSystem == 1; }, &EnglishUnitsItem, true},
+      {kPreferences, "Economics &On", "Ctrl+E", 303, [this] { EconomicsOn(); }, {}, sheet(kEconomicsWindow),
+       &EconomicsOnItem, false, true},
+      {kPreferences, "Economics O&ff", "", 304, [this] { EconomicsOff(); }, {},
+       [this] { return Sheet(kEconomicsWindow) == nullptr; }, &EconomicsOffItem},
+  };
+
+  struct Kind {
+    int kind;
+    const char* caption;
+  };
+  static const Kind systems[] = {{9, "&Active Domestic Hot Water "}, {1, "&Pebble-Bed Storage and DHW"},
+                                 {2, "&Water Storage and DHW"},      {3, "&Building Storage"},
+                                 {4, "Passive &Direct-Gain"},        {5, "Passive &Storage Wall"},
+                                 {6, "Poo&l Heating"},               {7, "&General Heating System"},
+                                 {8, "&Integral Collector-Storage"}};
+  for (const Kind& k : systems)
+    items.push_back({kSystem, k.caption, "", 400 + k.kind, [this, k] { ChooseSystem(k.kind); }, {},
+                     [this, k] { return s_.SheetKind[kSystemSheet] == k.kind; }, &SystemItems[k.kind]});
+  static const Kind collectors[] = {{1, "&Flat-Plate"},
+                                    {2, "&Evacuated Tube"},
+                                    {3, "&Compound Parabolic"},
+                                    {4, "&1-Axis Tracking"},
+                                    {5, "&2-Axis Tracking"}};
+  for (const Kind& k : collectors)
+    items.push_back({kCollector, k.caption, "", 500 + k.kind, [this, k] { ChooseCollector(k.kind); }, {},
+                     [this, k] { return s_.SheetKind[kCollectorSheet] == k.kind; }, &CollectorItems[k.kind]});
+
+  const std::vector<MenuItemRow> rest = {
+      {kWeather, "&Select Data Location", "", 601, [this] { SelectLocationClick(); }, {}, {}, &SelectLocationItem},
+      {kWeather, "&Change/View Data", "", 602, [this] { ChangeDataClick(); }, {}, {}, &ChangeDataItem, true},
+      {kWeather, "&Add New Data", "", 603, [this] { AddDataClick(); }, {}, {}, &AddDataItem},
+      {kWeather, "Create New Data File", "", 206, [this] { NewDataFileClick(); }, {}, {}, &NewDataFileItem},
+      {kWeather, "Import EPW...", "", 0, [this] { ImportEpwClick(); }, {}, {}, &ImportEpwItem},
+
+      {kRun, "&Calculate", "F2", 701, [this] { CalculateClick(); }, {}, {}, &CalculateItem, true, true},
+      {kRun, "&Parametric Plot", "", 702, [] {}, NotYet, {}, &ParametricPlotItem},
+      {kRun, "&Monthly Plot", "", 703, [] {}, NotYet, {}, &MonthlyPlotItem},
+
+      {kWindow, "&System Parameters", "", 801, [this] { ShowSheetWindow(kSystemWindow); }, {}, {},
+       &SystemWindowItem},
+      {kWindow, "&Collector Parameters", "", 802, [this] { ShowSheetWindow(kCollectorWindow); },
+       sheet(kCollectorWindow), {}, &CollectorWindowItem},
+      {kWindow, "&Economic Parameters", "", 803, [this] { ShowSheetWindow(kEconomicsWindow); },
+       sheet(kEconomicsWindow), {}, &EconomicsWindowItem, true},
+      {kWindow, "&Thermal Output", "", 804, [this] { ShowSheetWindow(kThermalWindow); }, report(kThermalWindow),
+       {}, &ThermalWindowItem},
+      {kWindow, "Economic &Output", "", 805, [this] { ShowSheetWindow(kEconomicWindow); },
+       report(kEconomicWindow), {}, &EconomicWindowItem},
+      {kWindow, "Plot Window", "", 806, [] {}, NotYet, {}, &PlotWindowItem, true},
+      {kWindow, "Tile", "", 807, [this] { mdi_->tileSubWindows(); }, {}, {}, &TileItem},
+      {kWindow, "Cascade", "", 0, [this] { mdi_->cascadeSubWindows(); }, {}, {}, &CascadeItem},
+
+      {kHelp, "Help &Index", "", 0, [this] { HelpIndexClick(); }, {}, {}, &HelpIndexItem},
+      {kHelp, "Solmon Manual", "", 0, [this] { ManualClick(); }, {}, {}, &ManualItem, true},
+      {kHelp, "&About Solmon", "", 0, [this] { prompts_.ShowAbout(); }, {}, {}, &AboutItem},
+  };
+  items.insert(items.end(), rest.begin(), rest.end());
+  return MenuTable(std::move(menus), std::move(items));
+}
+
+bool TSOLMONApp::IsCommandShortcut(const QKeySequence& keys) const { return menus_.IsLiveShortcut(keys); }
+
+}  // namespace solmon::ui
