@@ -74,6 +74,11 @@ TEST_F(InputFormTest, AChoiceGreysItsRowsAndKeepsTheirValues) {
   for (int row : {14, 15, 16}) EXPECT_FALSE(f.Controls(row).Edit->isEnabled()) << row;
   EXPECT_FALSE(f.Controls(17).Toggle->isEnabled());
   EXPECT_FALSE(f.Controls(14).Caption->isEnabled());
+  // The unit greys with its row: blue only while the row is in use.
+  const TUnitL* unit = f.Controls(14).UnitL;
+  EXPECT_FALSE(unit->isEnabled());
+  EXPECT_NE(unit->palette().color(QPalette::Disabled, QPalette::WindowText), QColor(Qt::blue));
+  EXPECT_EQ(unit->palette().color(QPalette::Active, QPalette::WindowText), QColor(Qt::blue));
   EXPECT_EQ(state.ParamValue(1, 1, 13), 2);
   EXPECT_TRUE(state.Modified);
   f.Controls(13).Toggle->setCurrentIndex(0);

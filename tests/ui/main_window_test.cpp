@@ -114,8 +114,10 @@ TEST_F(MainWindowTest, TheRecentListIsReadAtStartAndAMissingFileIsDropped) {
   EXPECT_EQ(prompts.messages.back(), (Path("gone.SMN") + " no longer exists.").toStdString());
   EXPECT_EQ(app->FileNameList, QStringList{Path(kDefaultsFile)});
   ASSERT_EQ(app->RecentItems.size(), 1);
+  const QString workingDirectory = QDir::currentPath();
   app->RecentItems[0]->trigger();
   EXPECT_EQ(app->SaveItem->text(), "Save " + Path(kDefaultsFile));
+  EXPECT_EQ(QDir::currentPath(), workingDirectory);  // relative names keep meaning what they meant
 }
 
 TEST_F(MainWindowTest, SaveOnTheDefaultsProjectAsksFirst) {

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 
@@ -116,6 +117,32 @@ TEST_F(MonthlyDlgTest, ConstantOnTheAngleValuesSetsTheConstantRow) {
   EXPECT_EQ(values->text(), "Ang Dep");
   EXPECT_FALSE(values->isEnabled());
   EXPECT_EQ(state.ParamValue(2, 1, 7), 2);
+}
+
+// Ctrl+M on a field being typed in starts from the number typed, and Cancel
+// leaves the field as the user left it.
+TEST_F(MonthlyDlgTest, CtrlMStartsFromTheTypedNumber) {
+  TMyEdit* usage = Field(1, 7);  // 10.0
+  usage->setFocus(Qt::MouseFocusReason);
+  usage->selectAll();
+  QTest::keyClicks(usage, "55");
+  QStringList seen;
+  QTimer::singleShot(0, [&] {
+    for (int k = 1; k <= 12; ++k) seen << dlg->theEdit[k]->text();
+    dlg->CancelBtn->click();
+  });
+  QTest::keyClick(usage, Qt::Key_M, Qt::ControlModifier);
+  EXPECT_EQ(seen, QStringList(12, "55.0"));
+  EXPECT_EQ(usage->text(), "55");
+  EXPECT_EQ(state.ParamValue(1, 2, 7), 10);
+
+  QApplication::setActiveWindow(app.get());
+  usage->setFocus(Qt::MouseFocusReason);
+  QTimer::singleShot(0, [&] { dlg->OKBtn->click(); });
+  QTest::keyClick(usage, Qt::Key_M, Qt::ControlModifier);
+  ASSERT_EQ(usage->text(), "Monthly");
+  const int n = usage->Info().EXNo;
+  EXPECT_EQ(Real6ToDouble((*state.MonthlyTables[n])[12]), 55);
 }
 
 TEST_F(MonthlyDlgTest, TheEditMenusMonthlyOpensTheDialogForTheFocusedField) {

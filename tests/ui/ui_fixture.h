@@ -37,7 +37,7 @@ class ScriptedPrompts : public QtPrompts {
   }
   void ErrorDialog(const QString& text) override { errors.push_back(text.toStdString()); }
   QString ChooseOpenFile(const QString&, const QString&) override { return Next(); }
-  QString ChooseSaveFile(const QString&, const QString&, const QString&) override {
+  QString ChooseSaveFile(const QString&, const QString&, const QString&, const QString&) override {
     return Next();
   }
   QStringList ChooseOpenFiles(const QString&, const QString&) override {

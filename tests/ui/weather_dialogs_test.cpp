@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QTest>
 #include <QTimer>
 #include <cstdlib>
 #include <functional>
@@ -211,6 +212,24 @@ TEST_F(WeatherDialogsTest, EditingClearingAndCancel) {
   EXPECT_EQ(state.Location.DegDays, before.Location.DegDays);
 }
 
+TEST_F(WeatherDialogsTest, EnterInTheCityBoxIsOkAndInTheGridGoesDown) {
+  TChgViewDlg& d = *app->ChgViewDlg;
+  d.AddNew = false;
+  WhenModal([&] {
+    d.Grid->setFocus();
+    d.Grid->setCurrentIndex(d.GridModel->index(1, 1));
+    QTest::keyClick(d.Grid, Qt::Key_Return);
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(d.Grid->currentIndex().row(), 2);
+    d.CityName->setFocus();
+    d.CityName->setText("DENVER WEST CO");
+    QTest::keyClick(d.CityName, Qt::Key_Return);
+  });
+  app->ChangeDataItem->trigger();
+  EXPECT_EQ(d.result(), QDialog::Accepted);
+  EXPECT_EQ(state.Location.Record.Name(), "DENVER WEST CO");
+}
+
 TEST_F(WeatherDialogsTest, DeleteClearsTheSelectedCellsAndCtrlASelectsAll) {
   TChgViewDlg& d = *app->ChgViewDlg;
   d.AddNew = false;
@@ -340,6 +359,28 @@ TEST_F(WeatherDialogsTest, NewFileKeepsTheOrderOfCollecting) {
   EXPECT_EQ(state.WeatherFileName, "CO.WEA");  // browsing did not move the location
 }
 
+TEST_F(WeatherDialogsTest, NewFileAddAndRemoveFollowTheKeyboard) {
+  TCreateNewFile& d = *app->CreateNewFile;
+  d.show();
+  d.FormActivate();
+  QApplication::setActiveWindow(&d);
+  d.ListBox2->setFocus();
+  d.ListBox2->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+  QTest::keyClick(d.ListBox2, Qt::Key_Down);  // selects BOULDER... by the keyboard alone
+  EXPECT_TRUE(d.IncludeBtn->isEnabled());
+  EXPECT_FALSE(d.ExcludeBtn->isEnabled());
+  d.IncludeBtn->click();
+  ASSERT_EQ(d.ListBox3->count(), 1);
+  d.ListBox3->setFocus();
+  d.ListBox3->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+  QTest::keyClick(d.ListBox3, Qt::Key_Space, Qt::ControlModifier);
+  EXPECT_FALSE(d.IncludeBtn->isEnabled());
+  EXPECT_TRUE(d.ExcludeBtn->isEnabled());
+  d.ExcludeBtn->click();
+  EXPECT_EQ(d.ListBox3->count(), 0);
+  d.reject();
+}
+
 // ---- Import EPW ---------------------------------------------------------------
 
 TEST_F(WeatherDialogsTest, ImportEpwAddsToAnExistingFile) {
@@ -386,6 +427,20 @@ TEST_F(WeatherDialogsTest, CalculateOverAllLocationsWritesTheFileAndSaysWhere) {
   WhenModal([&] { app->MulticityOutputDlg->reject(); });
   app->CalculateClick();
   EXPECT_FALSE(QFile::exists(out));
+}
+
+TEST_F(WeatherDialogsTest, ABareOutputNameGoesBesideTheProject) {
+  state.WeatherFileName = "CO.WEA";
+  state.LocationIndex = -3;
+  const QString started = QDir::currentPath();
+  WhenModal([&] {
+    app->MulticityOutputDlg->FileNameBox->setText("bare-output.txt");
+    app->MulticityOutputDlg->OKBtnClick();
+  });
+  app->CalculateClick();
+  EXPECT_TRUE(QFile::exists(Path("bare-output.txt")));
+  EXPECT_FALSE(QFile::exists(started + "/bare-output.txt"));
+  EXPECT_EQ(QDir::currentPath(), started);
 }
 
 // With SOLMON_SCREENSHOTS=DIR the dialogs are saved there as pictures.

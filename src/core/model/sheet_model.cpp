@@ -136,6 +136,15 @@ CommitOutcome SheetModel::GetValue(int row, std::uint32_t tick) {
   return CommitOutcome::Stored;
 }
 
+void SheetModel::DiscardTyped(int row) {
+  SheetRow& r = Row(row);
+  if (r.Kind != RowKind::Numeric || r.EXNo > 0) return;
+  const double v = StoredValue(row);
+  r.Text = IsTableReference(v) ? std::string() : FormatValue(v, r.form);
+  r.HasError = false;
+  r.RejectedText.clear();
+}
+
 bool SheetModel::ChoiceChanged(int row, int selection) {
   SheetRow& r = Row(row);
   if (r.Kind != RowKind::Choice) return false;

@@ -108,6 +108,8 @@ class SheetModel {
   // with MarkRejected.
   CommitOutcome GetValue(int row, std::uint32_t tick);
   void MarkRejected(int row, std::uint32_t tick) { Row(row).LastErrorTime = tick; }
+  // Gives up a rejected text: the row shows its stored value again.
+  void DiscardTyped(int row);
 
   // A choice row's selection changed (or the window was activated):
   // invalidates results when it differs from the last one seen, switches the

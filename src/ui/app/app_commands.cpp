@@ -150,14 +150,11 @@ void TSOLMONApp::ShowHelpTopic(int context) {
 }
 
 void TSOLMONApp::HelpIndexClick() {
-  const QString previous = QDir::currentPath();
-  QDir::setCurrent(programDir_);
   const QString path = programDir_ + kHelpFile;
   if (!QFileInfo::exists(path))
     prompts_.ShowMessageBox(("The " + path + " file was not found.").toStdString(), 0, true);
   else
     prompts_.OpenDocument(QUrl::fromLocalFile(path));
-  QDir::setCurrent(previous);
 }
 
 void TSOLMONApp::ManualClick() {

@@ -94,7 +94,6 @@ void TSOLMONApp::OpenRecentFile(int index) {
     return;
   }
   if (!ConfirmLeaveProject()) return;
-  QDir::setCurrent(QFileInfo(path).absolutePath());
   if (SetupWindows(path)) {
     SetSaveCaption();
     RefreshMenus();
@@ -156,11 +155,36 @@ bool TSOLMONApp::ConfirmLeaveProject() {
   return true;
 }
 
-void TSOLMONApp::ExitClick() {
-  if (!ConfirmLeaveProject()) return;
-  QDir::setCurrent(programDir_);
+bool TSOLMONApp::DiscardRejectedForExit() {
+  // One question per field; a field the user keeps stops the exit.
+  for (int fields = 0; fields <= 3 * 64; ++fields) {
+    TMyEdit* e = ActiveEdit && !ActiveEdit->Form()->CommitQuietly(ActiveEdit) ? ActiveEdit.data() : RejectedField();
+    if (!e) return true;
+    QString caption = QString::fromStdString(e->Info().Caption).trimmed();
+    const std::string question = QString("The value \"%1\" typed for \"%2\" is not accepted. Discard it and "
+                                         "close Solmon?")
+                                     .arg(e->text(), caption)
+                                     .toStdString();
+    if (prompts_.ShowMessageBox(question, 3, true) != MessageButton::Yes) {
+      e->Form()->BringToFront();
+      e->setFocus(Qt::OtherFocusReason);
+      e->selectAll();
+      return false;
+    }
+    e->Form()->DiscardTyped(e);
+  }
+  return false;
+}
+
+bool TSOLMONApp::ReadyToExit() {
+  if (!DiscardRejectedForExit() || !ConfirmLeaveProject()) return false;
   WriteRecentList();
   exiting_ = true;
+  return true;
+}
+
+void TSOLMONApp::ExitClick() {
+  if (!ReadyToExit()) return;
   close();
   QApplication::quit();
 }

@@ -1,6 +1,7 @@
 // The Run/Plot menu's Calculate.
 
 #include <QApplication>
+#include <QFileInfo>
 #include <exception>
 #include <optional>
 
@@ -27,6 +28,7 @@ void TSOLMONApp::CalculateClick() {
     // A run over every location asks about the fluid before where its lines go.
     if (!FluidSpecificHeatAccepted(s_, prompts_)) return;
     MultiLocationOptions options;
+    MulticityOutputDlg->ProjectFolder = QFileInfo(FileName).absolutePath();
     if (!MulticityOutputDlg->Ask(options)) return;
     file.emplace(options.FileName, options.Monthly);
     request.CheckFluid = false;

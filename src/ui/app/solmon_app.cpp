@@ -1,5 +1,6 @@
 #include "ui/app/solmon_app.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <algorithm>
 #include <cmath>
@@ -86,8 +87,12 @@ void TSOLMONApp::closeEvent(QCloseEvent* event) {
     return;
   }
   // The close box asks like Exit does, so that no change is lost unasked.
-  event->ignore();
-  ExitClick();
+  if (!ReadyToExit()) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+  QApplication::quit();
 }
 
 // ---- child windows ------------------------------------------------------

@@ -193,6 +193,8 @@ class TSOLMONApp : public QMainWindow, public WindowHooks, public SheetHost {
   // Closing with a value that was not accepted: offers to discard it; false
   // when the user keeps it.
   bool DiscardRejectedForExit();
+  // Exit's questions and the recent-file list; false when the user stays.
+  bool ReadyToExit();
   void ShowSheetsAfterSetup();
   void SetSaveCaption();
   bool WriteProjectTo(const QString& path);

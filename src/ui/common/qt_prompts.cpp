@@ -67,8 +67,8 @@ QString QtPrompts::ChooseOpenFile(const QString& title, const QString& filter) {
 }
 
 QString QtPrompts::ChooseSaveFile(const QString& title, const QString& filter,
-                                  const QString& defaultSuffix) {
-  QFileDialog dlg(parent_, title, QString(), filter);
+                                  const QString& defaultSuffix, const QString& startIn) {
+  QFileDialog dlg(parent_, title, startIn, filter);
   dlg.setAcceptMode(QFileDialog::AcceptSave);
   dlg.setFileMode(QFileDialog::AnyFile);
   dlg.setDefaultSuffix(defaultSuffix);

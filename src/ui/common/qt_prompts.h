@@ -28,8 +28,9 @@ class QtPrompts : public UserPrompts {
   virtual void ErrorDialog(const QString& text);
   // The standard file dialogs; an empty result means Cancel.
   virtual QString ChooseOpenFile(const QString& title, const QString& filter);
+  // `startIn`: the folder the dialog opens in (empty: the platform's choice).
   virtual QString ChooseSaveFile(const QString& title, const QString& filter,
-                                 const QString& defaultSuffix);
+                                 const QString& defaultSuffix, const QString& startIn = {});
   // Several existing files at once; empty means Cancel.
   virtual QStringList ChooseOpenFiles(const QString& title, const QString& filter);
   virtual void ShowAbout();

@@ -10,6 +10,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include "core/report/sheet_report.h"
 #include "ui/common/qt_prompts.h"
@@ -22,6 +23,12 @@ namespace solmon::ui {
 namespace {
 
 constexpr int kRowHeight = 25;
+
+// Value fields and choice boxes with a thin flat border, as on a form.
+constexpr const char* kFlatControls =
+    "QLineEdit, QComboBox { border: 1px solid #8c8c8c; background: white; padding: 0px 3px; }"
+    "QLineEdit:disabled, QComboBox:disabled { border-color: #c8c8c8; background: #f2f2f2; color: #a0a0a0; }"
+    "QLineEdit:read-only { background: #fbfbfb; }";
 constexpr int kClientWidth = 550;
 
 void SetBackground(QWidget* w, const QColor& color) {
@@ -43,15 +50,25 @@ bool CommitsOnFocusLoss(Qt::FocusReason reason) {
   }
 }
 
-// F1, Up and Down in a field or choice box; true when handled.
+// F1, Up, Down and Enter in a field or choice box; true when handled.
 bool SheetKey(TInputForm* form, int helpNo, QKeyEvent* e) {
-  if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+  if (!form || (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) return false;
   switch (e->key()) {
     case Qt::Key_F1: form->ShowHelp(helpNo); return true;
     case Qt::Key_Down: form->MoveFocus(true); return true;
     case Qt::Key_Up: form->MoveFocus(false); return true;
     default: return false;
   }
+}
+
+// A key the main window's commands own (Ctrl+E, Ctrl+A, ...) is left to
+// them, whatever the platform binds it to in an edit field.
+bool LeaveToCommand(const TInputForm* form, QEvent* e) {
+  if (!form || e->type() != QEvent::ShortcutOverride) return false;
+  const auto* key = static_cast<QKeyEvent*>(e);
+  if (!form->Host().IsCommandShortcut(QKeySequence(key->keyCombination()))) return false;
+  e->ignore();
+  return true;
 }
 
 }  // namespace
@@ -68,12 +85,7 @@ SheetRow& TMyEdit::Info() const { return form_->Model().Row(ItemNo); }
 bool TMyEdit::GetValue() { return form_->CommitField(this); }
 
 bool TMyEdit::event(QEvent* e) {
-  // Ctrl+A is the main window's Copy Window, not select-all.
-  if (e->type() == QEvent::ShortcutOverride &&
-      static_cast<QKeyEvent*>(e)->matches(QKeySequence::SelectAll)) {
-    e->ignore();
-    return true;
-  }
+  if (LeaveToCommand(form_, e)) return true;
   return QLineEdit::event(e);
 }
 
@@ -104,7 +116,13 @@ void TMyEdit::mousePressEvent(QMouseEvent* e) {
 }
 
 void TMyEdit::keyPressEvent(QKeyEvent* e) {
-  if (!SheetKey(form_, Info().HelpNo, e)) QLineEdit::keyPressEvent(e);
+  // Enter takes the value and goes on to the next row, as Down does.
+  const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+  if (form_ && enter && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    form_->MoveFocus(true);
+    return;
+  }
+  if (!SheetKey(form_, form_ ? Info().HelpNo : 0, e)) QLineEdit::keyPressEvent(e);
 }
 
 // ---- TToggle ------------------------------------------------------------
@@ -128,7 +146,22 @@ void TToggle::focusInEvent(QFocusEvent* e) {
 }
 
 void TToggle::keyPressEvent(QKeyEvent* e) {
-  if (!SheetKey(form_, Info().HelpNo, e)) QComboBox::keyPressEvent(e);
+  if (!SheetKey(form_, form_ ? Info().HelpNo : 0, e)) QComboBox::keyPressEvent(e);
+}
+
+bool TToggle::event(QEvent* e) {
+  if (LeaveToCommand(form_, e)) return true;
+  return QComboBox::event(e);
+}
+
+void TToggle::wheelEvent(QWheelEvent* e) {
+  // Scrolling over the sheet must not change a choice in passing: only a box
+  // the user has clicked (that has the focus) takes the wheel.
+  if (!hasFocus() && form_) {
+    form_->ScrollWithWheel(e);
+    return;
+  }
+  QComboBox::wheelEvent(e);
 }
 
 // ---- TUnitL, TCaptionLabel ------------------------------------------------
@@ -136,8 +169,10 @@ void TToggle::keyPressEvent(QKeyEvent* e) {
 TUnitL::TUnitL(int unitNo, QWidget* parent)
     : QLabel(parent), UnitNo(unitNo), UnitText(UnitEntry(unitNo)) {
   setFont(SansSerifPoints(10));
+  // Blue while the row is in use; a greyed row greys its unit too.
   QPalette p = palette();
-  p.setColor(QPalette::WindowText, Qt::blue);
+  p.setColor(QPalette::Active, QPalette::WindowText, Qt::blue);
+  p.setColor(QPalette::Inactive, QPalette::WindowText, Qt::blue);
   setPalette(p);
 }
 
@@ -163,6 +198,7 @@ TInputForm::TInputForm(SheetHost& host, int w) : TGForm(host, w), host_(host) {
   ScrollBox->setAutoFillBackground(true);
   SetBackground(ScrollBox, Qt::white);
   auto* area = new QWidget;
+  area->setStyleSheet(kFlatControls);
   area->setAutoFillBackground(true);
   SetBackground(area, Qt::white);
   rows_.resize(NInfo() + 1);
@@ -293,24 +329,43 @@ void TInputForm::FieldFocused(int row, bool isEdit) {
   Highlight(row);
 }
 
+CommitOutcome TInputForm::CommitText(TMyEdit* edit) {
+  SheetModel& m = *model_;
+  m.Row(edit->ItemNo).Text = edit->text().toStdString();
+  return m.GetValue(edit->ItemNo, Host().TickCount());
+}
+
 bool TInputForm::CommitField(TMyEdit* edit) {
   if (destroying_) return true;
-  SheetModel& m = *model_;
-  const int row = edit->ItemNo;
-  m.Row(row).Text = edit->text().toStdString();
-  switch (m.GetValue(row, Host().TickCount())) {
+  switch (CommitText(edit)) {
     case CommitOutcome::Rejected: {
       QtPrompts& prompts = Host().Prompts();
       edit->selectAll();
       prompts.Beep();
       prompts.ErrorDialog(QString::fromStdString(Host().State().ErrorMessage));
       edit->setFocus(Qt::OtherFocusReason);
-      m.MarkRejected(row, Host().TickCount());
+      // The one-second rule counts from the moment the message is gone.
+      model_->MarkRejected(edit->ItemNo, Host().TickCount());
       return false;
     }
     case CommitOutcome::Swallowed: return false;
     default: return true;
   }
+}
+
+bool TInputForm::CommitQuietly(TMyEdit* edit) {
+  if (destroying_) return true;
+  switch (CommitText(edit)) {
+    case CommitOutcome::Rejected: model_->MarkRejected(edit->ItemNo, Host().TickCount()); return false;
+    case CommitOutcome::Swallowed: return false;
+    default: return true;
+  }
+}
+
+void TInputForm::DiscardTyped(TMyEdit* edit) {
+  model_->DiscardTyped(edit->ItemNo);
+  edit->setText(QString::fromStdString(model_->Row(edit->ItemNo).Text));
+  RefreshRows();
 }
 
 void TInputForm::ChoiceChanged(int row, int selection) {
@@ -355,10 +410,20 @@ void TInputForm::MoveFocus(bool forward) {
     QWidget* w = FocusControl(i);
     if (w->isEnabled() && w->isVisibleTo(this)) {
       w->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+      // The focus stays where a rejected value took it back.
+      if (focusWidget() != w) return;
       if (auto* e = qobject_cast<QLineEdit*>(w)) e->selectAll();
+      // The whole row, not just the caret, which is all the scroll area would show.
+      const QRect at(w->mapTo(ScrollBox->widget(), QPoint(0, 0)), w->size());
+      ScrollBox->ensureVisible(at.center().x(), at.center().y(), at.width() / 2, at.height() / 2 + Px(2));
       return;
     }
   }
+}
+
+void TInputForm::ScrollWithWheel(QWheelEvent* e) {
+  QCoreApplication::sendEvent(ScrollBox->viewport(), e);
+  e->accept();
 }
 
 bool TInputForm::focusNextPrevChild(bool next) {
@@ -395,6 +460,11 @@ void TInputForm::FormActivate() {
 void TInputForm::FormDeactivate() { Highlight(0); }
 
 void TInputForm::OpenMonthly(TMyEdit* edit) {
+  // A new table starts from the number the field shows, typed or not.
+  const QString typed = edit->text();
+  SheetRow& row = model_->Row(edit->ItemNo);
+  const bool plain = !row.IsMonthly;
+  if (plain) row.Text = typed.toStdString();
   TMonthlyDlg& dialog = Host().MonthlyDialog();
   const int result = dialog.Run(edit);
   RefreshRows();
@@ -402,6 +472,8 @@ void TInputForm::OpenMonthly(TMyEdit* edit) {
     edit->selectAll();
   } else if (result == TMonthlyDlg::kConstant) {
     rows_.at(dialog.FocusRow).Edit->setFocus(Qt::OtherFocusReason);
+  } else if (plain) {
+    edit->setText(typed);  // Cancel: the field as the user left it
   }
 }
 

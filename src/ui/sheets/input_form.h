@@ -67,6 +67,8 @@ class TToggle : public QComboBox {
  protected:
   void focusInEvent(QFocusEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
+  bool event(QEvent* e) override;
+  void wheelEvent(QWheelEvent* e) override;
 
  private:
   TInputForm* form_;
@@ -132,15 +134,22 @@ class TInputForm : public TGForm {
   // with its value in a box as wide as the field.
   void Print(ReportCanvas& printerCanvas, PrintJobHooks& job);
 
-  // Called by the controls.
+  // Called by the controls: commits the field's text, explaining a rejection.
   bool CommitField(TMyEdit* edit);
+  // The same without the message (closing the program asks about it instead).
+  bool CommitQuietly(TMyEdit* edit);
+  // The field shows its stored value again; its rejected text is gone.
+  void DiscardTyped(TMyEdit* edit);
   void FieldFocused(int row, bool isEdit);
   void ChoiceChanged(int row, int selection);
   // The monthly values dialog for a field, with its follow-up in the sheet.
   void OpenMonthly(TMyEdit* edit);
   void ShowHelp(int helpNo);
-  // Moves the focus to the next (or previous) enabled control of the sheet.
+  // Moves the focus to the next (or previous) enabled control of the sheet
+  // and scrolls it into view.
   void MoveFocus(bool forward);
+  // The wheel scrolls the sheet.
+  void ScrollWithWheel(QWheelEvent* e);
   // Shows the model's texts, selections and enabled rows again.
   void RefreshRows();
   void RefreshLocation();
@@ -157,6 +166,7 @@ class TInputForm : public TGForm {
 
  private:
   void BuildRow(QWidget* area, int i);
+  CommitOutcome CommitText(TMyEdit* edit);
   ReportRenderer Renderer() const;
   int SnappedClientHeight(int client) const;
   void Highlight(int row);

@@ -182,6 +182,7 @@ TChgViewDlg::TChgViewDlg(ProjectState& s, QtPrompts& prompts, QWidget* parent)
   PasteBtn = new QPushButton("Paste", this);
   CopyBtn = new QPushButton("Copy", this);
   for (QPushButton* b : {OKBtn, CancelBtn, Archive, PasteBtn, CopyBtn}) b->setAutoDefault(false);
+  OKBtn->setDefault(true);  // Enter in the city or latitude box
 
   auto* fields = new QHBoxLayout;
   fields->addWidget(Label1);
@@ -360,6 +361,21 @@ bool TChgViewDlg::eventFilter(QObject* watched, QEvent* event) {
     auto* k = static_cast<QKeyEvent*>(event);
     if (k->key() == Qt::Key_Delete && k->modifiers() == Qt::NoModifier) {
       ClearSelectedCells();
+      return true;
+    }
+  }
+  // Enter in the grid finishes a cell and goes down a row, as in a
+  // spreadsheet; it does not close the dialog.
+  if (watched == Grid && event->type() == QEvent::KeyPress) {
+    auto* k = static_cast<QKeyEvent*>(event);
+    if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && k->modifiers() == Qt::NoModifier) {
+      const QWidget* focus = QApplication::focusWidget();
+      const bool editing = focus && Grid->viewport()->isAncestorOf(focus);
+      if (!editing) {
+        const QModelIndex at = Grid->currentIndex();
+        const QModelIndex below = GridModel->index(at.row() + 1, at.column());
+        if (below.isValid()) Grid->setCurrentIndex(below);
+      }
       return true;
     }
   }

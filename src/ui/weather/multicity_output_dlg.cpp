@@ -1,5 +1,6 @@
 #include "ui/weather/multicity_output_dlg.h"
 
+#include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -84,8 +85,8 @@ void TMulticityOutputDlg::FormActivate() {
 }
 
 void TMulticityOutputDlg::BrowseBClick() {
-  const QString path =
-      prompts_.ChooseSaveFile("Select text file for Solmon Output", "Text files (*.TXT)", "TXT");
+  const QString path = prompts_.ChooseSaveFile("Select text file for Solmon Output", "Text files (*.TXT)",
+                                               "TXT", ProjectFolder);
   if (!path.isEmpty()) FileNameBox->setText(path);
 }
 
@@ -108,7 +109,10 @@ void TMulticityOutputDlg::OKBtnClick() {
     FileNameBox->setFocus();
     return;
   }
-  FileName = name.substr(0, 255);
+  // A bare name goes beside the project, wherever the program was started.
+  const QString path = QDir(ProjectFolder.isEmpty() ? QDir::currentPath() : ProjectFolder)
+                           .absoluteFilePath(QString::fromStdString(name));
+  FileName = path.toStdString();
   Monthly = MonthlyRB->isChecked();
   FixedSlope = fixed;
   Slope = slope;

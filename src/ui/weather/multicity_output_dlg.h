@@ -25,6 +25,8 @@ class TMulticityOutputDlg : public QDialog {
 
   // Set by OK.
   std::string FileName = "Output.txt";
+  // The folder of the project: a bare file name is written there.
+  QString ProjectFolder;
   bool Monthly = false;
   bool FixedSlope = true;
   double Slope = 0;

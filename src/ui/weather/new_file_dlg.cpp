@@ -57,8 +57,13 @@ TCreateNewFile::TCreateNewFile(ProjectState& s, QtPrompts& prompts, QWidget* par
   resize(Px(760), Px(380));
 
   connect(ListBox1, &QListWidget::currentRowChanged, this, [this] { ListBox1Click(); });
-  connect(ListBox2, &QListWidget::itemPressed, this, [this] { ListBox2Click(); });
-  connect(ListBox3, &QListWidget::itemPressed, this, [this] { ListBox3Click(); });
+  // Marking follows the selection, so the keyboard marks as the mouse does.
+  connect(ListBox2, &QListWidget::itemSelectionChanged, this, [this] {
+    if (!ListBox2->selectedItems().isEmpty()) ListBox2Click();
+  });
+  connect(ListBox3, &QListWidget::itemSelectionChanged, this, [this] {
+    if (!ListBox3->selectedItems().isEmpty()) ListBox3Click();
+  });
   connect(IncludeBtn, &QPushButton::clicked, this, &TCreateNewFile::IncludeBtnClick);
   connect(ExcludeBtn, &QPushButton::clicked, this, &TCreateNewFile::ExcludeBtnClick);
   connect(OKBtn, &QPushButton::clicked, this, &TCreateNewFile::OKBtnClick);
@@ -146,11 +151,8 @@ void TCreateNewFile::RestoreCurrentFile() {
 void TCreateNewFile::OKBtnClick() {
   // The save dialog starts in the weather directory, where the new file
   // will be listed.
-  const QString previous = QDir::currentPath();
-  if (!s_.ProgramDir.empty()) QDir::setCurrent(QString::fromStdString(s_.ProgramDir));
-  const QString target = prompts_.ChooseSaveFile("Save New Weather Data File",
-                                                 "Weather file (*.wea)", "wea");
-  QDir::setCurrent(previous);
+  const QString target = prompts_.ChooseSaveFile("Save New Weather Data File", "Weather file (*.wea)", "wea",
+                                                 QString::fromStdString(s_.ProgramDir));
   if (target.isEmpty()) return;
   const std::string name = QFileInfo(target).fileName().toStdString();
   if (const std::string problem = WeatherFileNameProblem(name); !problem.empty()) {
