@@ -117,7 +117,7 @@ TEST_F(CalculateTest, LocationNumberZeroShowsTheReportsOfTheStoredLocation) {
   Start();
   EXPECT_EQ(Sheet(1).Model().Row(1).Text, "MADISON WI");
   bool asked = false;
-  QTimer::singleShot(0, [&] {
+  WhenModal([&] {
     asked = app->MulticityOutputDlg->isVisible();
     if (asked) app->MulticityOutputDlg->reject();
   });
@@ -132,7 +132,7 @@ TEST_F(CalculateTest, AllLocationsAskForTheOutputAndShowNoReports) {
   seed.WeatherFileName = "US.WEA";
   Start();
   bool asked = false;
-  QTimer::singleShot(0, [&] {
+  WhenModal([&] {
     asked = app->MulticityOutputDlg->isVisible();
     app->MulticityOutputDlg->reject();
   });

@@ -26,7 +26,7 @@ class MonthlyDlgTest : public UiTest {
   // Opens the dialog for a field and acts in it while it runs.
   void WithDialog(TMyEdit* field, const std::function<void()>& act) {
     field->setFocus(Qt::MouseFocusReason);
-    QTimer::singleShot(0, [act] { act(); });
+    WhenModal(act);
     field->Form()->OpenMonthly(field);
   }
   TMonthlyDlg* dlg = nullptr;
@@ -53,7 +53,7 @@ TEST_F(MonthlyDlgTest, OkMakesTheFieldMonthly) {
   EXPECT_TRUE(state.Modified);
 
   // A mouse press in the monthly field opens it again; Constant makes it one value.
-  QTimer::singleShot(0, [&] {
+  WhenModal([&] {
     EXPECT_EQ(dlg->theEdit[3]->text(), "150.0");
     dlg->theEdit[1]->setText("180");
     dlg->ConstantBtn->click();
@@ -127,7 +127,7 @@ TEST_F(MonthlyDlgTest, CtrlMStartsFromTheTypedNumber) {
   usage->selectAll();
   QTest::keyClicks(usage, "55");
   QStringList seen;
-  QTimer::singleShot(0, [&] {
+  WhenModal([&] {
     for (int k = 1; k <= 12; ++k) seen << dlg->theEdit[k]->text();
     dlg->CancelBtn->click();
   });
@@ -138,7 +138,7 @@ TEST_F(MonthlyDlgTest, CtrlMStartsFromTheTypedNumber) {
 
   QApplication::setActiveWindow(app.get());
   usage->setFocus(Qt::MouseFocusReason);
-  QTimer::singleShot(0, [&] { dlg->OKBtn->click(); });
+  WhenModal([&] { dlg->OKBtn->click(); });
   QTest::keyClick(usage, Qt::Key_M, Qt::ControlModifier);
   ASSERT_EQ(usage->text(), "Monthly");
   const int n = usage->Info().EXNo;
@@ -149,7 +149,7 @@ TEST_F(MonthlyDlgTest, TheEditMenusMonthlyOpensTheDialogForTheFocusedField) {
   app->EconomicsOn();
   TMyEdit* schedule = Sheet(3).Controls(28).Edit;
   schedule->setFocus(Qt::MouseFocusReason);
-  QTimer::singleShot(0, [&] {
+  WhenModal([&] {
     EXPECT_EQ(dlg->theLabel[10]->text(), "Year 10");
     for (int k = 1; k <= 10; ++k) dlg->theEdit[k]->setText(QString::number(k));
     dlg->OKBtn->click();

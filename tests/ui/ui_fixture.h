@@ -9,7 +9,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <deque>
+#include <functional>
 #include <memory>
 
 #include "support/sample_project.h"
@@ -96,6 +98,9 @@ class UiTest : public ::testing::Test {
     QApplication::processEvents();
     return *app;
   }
+  // Runs `act` once the next modal dialog has started. The main window owns
+  // the timer: one that never fired dies with it, not in a later test.
+  void WhenModal(std::function<void()> act) { QTimer::singleShot(0, app.get(), std::move(act)); }
   TInputForm& Sheet(int w) {
     TInputForm* f = app->Sheet(w);
     EXPECT_NE(f, nullptr) << "no sheet " << w;

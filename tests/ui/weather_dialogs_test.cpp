@@ -44,11 +44,6 @@ QStringList Items(const QListWidget* list) {
   return out;
 }
 
-// Runs `act` once the next modal dialog has started.
-void WhenModal(std::function<void()> act) {
-  QTimer::singleShot(0, [act = std::move(act)] { act(); });
-}
-
 class WeatherDialogsTest : public UiTest {
  protected:
   void SetUp() override {
