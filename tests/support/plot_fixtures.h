@@ -120,6 +120,28 @@ inline Plot& AddMonthlyPlot(PlotStore& store, PlotCanvas& measure) {
   return MakeNewPlot(store, 1, std::move(lines), measure);
 }
 
+// One line on log axes of four and three decades, labelled "10" with raised
+// exponents on X.
+inline Plot& AddLogPlot(PlotStore& store, PlotCanvas& measure) {
+  LineSpec s;
+  s.xName = "Flow rate [kg/s]";
+  s.yName = "Pressure drop [Pa]";
+  s.logX = s.logY = true;
+  s.xMin = 0.1L;
+  s.xMax = 1000;
+  s.yMin = 1;
+  s.yMax = 1000;
+  s.formX = {DecStyle::FloatDecimal, 0};
+  s.formY = {DecStyle::FixedDecimal, 0};
+  s.spline = true;
+  s.symbolNo = 9;
+  s.colorNo = 12;
+  std::vector<PlotLine> lines{
+      FunctionLine(1, 9, -0.5, 2.5, [](double v) { return 2 * std::pow(10.0, 0.8 * v); }, s)};
+  for (double& x : lines[0].X) x = std::pow(10.0, x);
+  return MakeNewPlot(store, 2, std::move(lines), measure);
+}
+
 // A plot whose every record field holds a value the program could have
 // written: positive log ranges, ticks and fonts in their ranges, text items
 // inside a window.
