@@ -16,15 +16,6 @@ long double Log10L(long double x) { return Log10(static_cast<double>(x)); }
 
 bool IsLog(const PlotInfoRec& line, int axis) { return line.LogLinear[axis] != 0; }
 
-// The position of v along the axis, 0 at MinV and 1 at MaxV.
-long double AxisFraction(const PlotInfoRec& line, int axis, long double v) {
-  const long double lo = line.MinV[axis].LongValue(), hi = line.MaxV[axis].LongValue();
-  if (!IsLog(line, axis)) return (v - lo) / (hi - lo);
-  if (!(v > 0) || !(lo > 0) || !(hi > 0)) return NAN;
-  const long double a = Log10L(lo);
-  return (Log10L(v) - a) / (Log10L(hi) - a);
-}
-
 // Digits beyond 40 would only add zeros to a label cut at 255 characters.
 std::string TickLabel(long double value, DecForm form) {
   form.Digits = std::clamp<std::int16_t>(form.Digits, 0, 40);
@@ -116,16 +107,35 @@ AxisSpan AxisSpanOf(const TPlotWInfo& plot, int axis) {
   return {a.V0, a.VMax - a.V0};
 }
 
-std::optional<int> ValueToPixel(const PlotInfoRec& line, const TPlotWInfo& plot, int axis,
-                                long double v) {
-  const AxisSpan a = AxisSpanOf(plot, axis);
-  const long double p = std::nearbyint(AxisFraction(line, axis, v) * a.span) + a.origin;
+AxisMap::AxisMap(const PlotInfoRec& line, const TPlotWInfo& plot, int axis)
+    : log_(IsLog(line, axis)),
+      lo_(line.MinV[axis].LongValue()),
+      hi_(line.MaxV[axis].LongValue()),
+      span_(AxisSpanOf(plot, axis)) {
+  if (log_) {
+    lo_ = lo_ > 0 ? Log10L(lo_) : NAN;
+    hi_ = hi_ > 0 ? Log10L(hi_) : NAN;
+  }
+}
+
+std::optional<int> AxisMap::ScaledPixel(long double v) const {
+  const long double p = std::nearbyint((v - lo_) / (hi_ - lo_) * span_.span) + span_.origin;
   if (std::isnan(p)) return std::nullopt;
   return static_cast<int>(std::clamp<long double>(p, -kPixelLimit, kPixelLimit));
 }
 
+std::optional<int> AxisMap::Pixel(long double v) const {
+  if (!log_) return ScaledPixel(v);
+  return v > 0 ? ScaledPixel(Log10L(v)) : std::nullopt;
+}
+
+std::optional<int> ValueToPixel(const PlotInfoRec& line, const TPlotWInfo& plot, int axis,
+                                long double v) {
+  return AxisMap(line, plot, axis).Pixel(v);
+}
+
 AxisTick NextTick(const PlotInfoRec& line, const TPlotWInfo& plot, int axis, int k,
-                  long double prev, int logDecades) {
+                  long double prev, int logDecades, bool withLabel) {
   AxisTick t;
   const long double lo = line.MinV[axis].LongValue(), hi = line.MaxV[axis].LongValue();
   if (k == 1) {
@@ -143,17 +153,18 @@ AxisTick NextTick(const PlotInfoRec& line, const TPlotWInfo& plot, int axis, int
   }
   if (line.Form[axis].Style == DecStyle::NoShow) t.showLabel = false;
   t.pixel = ValueToPixel(line, plot, axis, t.value).value_or(0);
-  if (t.showLabel) t.label = TickLabel(t.value, line.Form[axis]);
+  if (t.showLabel && withLabel) t.label = TickLabel(t.value, line.Form[axis]);
   return t;
 }
 
-std::vector<AxisTick> AxisTicks(const PlotInfoRec& line, const TPlotWInfo& plot, int axis) {
+std::vector<AxisTick> AxisTicks(const PlotInfoRec& line, const TPlotWInfo& plot, int axis,
+                                bool withLabels) {
   std::vector<AxisTick> ticks;
   if (!AxisUsable(line, axis)) return ticks;
   const int decades = IsLog(line, axis) ? LogDecades(line, axis) : 0;
   long double prev = 0;
   for (int k = 1; k <= kMaxTicks; ++k) {
-    AxisTick t = NextTick(line, plot, axis, k, prev, decades);
+    AxisTick t = NextTick(line, plot, axis, k, prev, decades, withLabels);
     if (k > 1 && !(t.value > prev)) break;  // no progress: the range is too fine to step
     prev = t.value;
     const bool last = t.reachedMax;

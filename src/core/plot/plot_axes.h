@@ -40,9 +40,24 @@ struct AxisSpan {
 };
 AxisSpan AxisSpanOf(const TPlotWInfo& plot, int axis);
 
-// The pixel of value v on an axis of the line, clamped to +-kPixelLimit;
-// nothing for a value that maps to no number (NaN, or not positive on a log
-// axis).
+// How an axis of a line maps values to pixels: linearly, or by the
+// logarithm on a log axis, from MinV at the axis origin to MaxV at its end.
+class AxisMap {
+ public:
+  AxisMap(const PlotInfoRec& line, const TPlotWInfo& plot, int axis);
+  // Clamped to +-kPixelLimit; nothing for a value that maps to no number
+  // (NaN, or not positive on a log axis).
+  std::optional<int> Pixel(long double v) const;
+  // The same for a value already in the axis's scale (log10 on a log axis).
+  std::optional<int> ScaledPixel(long double v) const;
+  bool Log() const { return log_; }
+
+ private:
+  bool log_;
+  long double lo_, hi_;  // log10 of MinV and MaxV on a log axis
+  AxisSpan span_;
+};
+
 std::optional<int> ValueToPixel(const PlotInfoRec& line, const TPlotWInfo& plot, int axis,
                                 long double v);
 
@@ -55,14 +70,16 @@ struct AxisTick {
 };
 
 // The k-th tick (k = 1, 2, ...) after the tick at `prev` (ignored for k = 1).
-// `logDecades` is LogDecades of the axis.
+// `logDecades` is LogDecades of the axis. The label text is left empty
+// unless `withLabel` (showLabel still tells whether the tick has one).
 AxisTick NextTick(const PlotInfoRec& line, const TPlotWInfo& plot, int axis, int k,
-                  long double prev, int logDecades);
+                  long double prev, int logDecades, bool withLabel = true);
 
 // Every tick of a usable axis, first to last; none for an unusable one. The
 // walk also ends when a tick does not advance or after kMaxTicks ticks.
 constexpr int kMaxTicks = 40000;
-std::vector<AxisTick> AxisTicks(const PlotInfoRec& line, const TPlotWInfo& plot, int axis);
+std::vector<AxisTick> AxisTicks(const PlotInfoRec& line, const TPlotWInfo& plot, int axis,
+                                bool withLabels = true);
 
 // A tick label "mantissa E exponent" drawn as mantissa x 10 with a raised
 // exponent: mantissa "1" is dropped, "-1" leaves "-", any other mantissa is

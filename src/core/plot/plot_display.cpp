@@ -31,24 +31,12 @@ std::vector<double> Transformed(const std::vector<double>& column, int points, b
   return v;
 }
 
-// The pixel of a transformed value within the transformed axis range.
-std::optional<int> TransformedPixel(const PlotInfoRec& l, const TPlotWInfo& w, int axis, double v) {
-  long double lo = l.MinV[axis].LongValue(), hi = l.MaxV[axis].LongValue();
-  if (IsLog(l, axis)) {
-    lo = Log10(static_cast<double>(lo));
-    hi = Log10(static_cast<double>(hi));
-  }
-  const AxisSpan a = AxisSpanOf(w, axis);
-  const long double p = std::nearbyint(a.span * (v - lo) / (hi - lo) + a.origin);
-  if (std::isnan(p)) return std::nullopt;
-  return static_cast<int>(std::clamp<long double>(p, -kPixelLimit, kPixelLimit));
-}
-
-std::optional<PlotPoint> DataPixel(const PlotLine& l, const TPlotWInfo& w, int i) {
-  const auto x = ValueToPixel(l.Info, w, 1, l.X[static_cast<std::size_t>(i)]);
-  const auto y = ValueToPixel(l.Info, w, 2, l.Y[static_cast<std::size_t>(i)]);
-  if (!x || !y) return std::nullopt;
-  return PlotPoint{*x, *y};
+// The pixel of point i; nothing when either value maps to no pixel.
+std::optional<PlotPoint> DataPixel(const PlotLine& l, const AxisMap& x, const AxisMap& y, int i) {
+  const auto px = x.Pixel(l.X[static_cast<std::size_t>(i)]);
+  const auto py = y.Pixel(l.Y[static_cast<std::size_t>(i)]);
+  if (!px || !py) return std::nullopt;
+  return PlotPoint{*px, *py};
 }
 
 bool Inside(const TRect& r, int x, int y) {
@@ -210,7 +198,8 @@ void PlotPainter::DrawYAxis(const PlotLine& line, int t) {
   const bool rightScale = w_.YScale == 2 && !w_.processedY2Scale;
   int labelY = -100;  // where the last Y label was drawn
   int previous = area_.V0;
-  for (const AxisTick& tick : AxisTicks(l, w_, 2)) {
+  const bool labelled = (w_.YScale == 1 && l.PlotNo == 1) || (w_.YScale == 2 && l.DoYScale);
+  for (const AxisTick& tick : AxisTicks(l, w_, 2, labelled)) {
     const int y = tick.pixel;
     if (tick.showLabel) {
       const int at = ClampCoord(static_cast<long long>(std::nearbyint(y - paint_.scale)));
@@ -272,8 +261,9 @@ void PlotPainter::DrawPolyline(const PlotLine& line, int points) {
     if (run.size() >= 2) canvas_.Polyline(run);
     run.clear();
   };
+  const AxisMap x(line.Info, w_, 1), y(line.Info, w_, 2);
   for (int i = 0; i < points; ++i) {
-    if (const auto p = DataPixel(line, w_, i))
+    if (const auto p = DataPixel(line, x, y, i))
       run.push_back(*p);
     else
       flush();
@@ -285,8 +275,9 @@ void PlotPainter::DrawPolyline(const PlotLine& line, int points) {
 // not strictly ascending or descending).
 bool PlotPainter::DrawSpline(const PlotLine& line, int points) {
   const PlotInfoRec& l = line.Info;
-  const std::vector<double> x = Transformed(line.X, points, IsLog(l, 1));
-  const std::vector<double> y = Transformed(line.Y, points, IsLog(l, 2));
+  const AxisMap mapX(l, w_, 1), mapY(l, w_, 2);
+  const std::vector<double> x = Transformed(line.X, points, mapX.Log());
+  const std::vector<double> y = Transformed(line.Y, points, mapY.Log());
   const auto spline = CubicSpline::Fit(x, y);
   if (!spline) return false;
   const double x1 = x.front(), xn = x.back();
@@ -294,8 +285,8 @@ bool PlotPainter::DrawSpline(const PlotLine& line, int points) {
   vertices.reserve(kSplineVertices);
   for (int m = 1; m <= kSplineVertices; ++m) {
     const double v = x1 + (xn - x1) * (m - 1) / (kSplineVertices - 1);
-    const auto px = TransformedPixel(l, w_, 1, v);
-    const auto py = TransformedPixel(l, w_, 2, (*spline)(v));
+    const auto px = mapX.ScaledPixel(v);
+    const auto py = mapY.ScaledPixel((*spline)(v));
     if (px && py) vertices.push_back({*px, *py});
   }
   if (vertices.size() >= 2) canvas_.Polyline(vertices);
@@ -305,8 +296,9 @@ bool PlotPainter::DrawSpline(const PlotLine& line, int points) {
 void PlotPainter::DrawSymbols(const PlotLine& line, int points) {
   const TRect& c = w_.PlotClipRect;
   const TRect inflated{c.Left - 1, c.Top - 1, c.Right + 1, c.Bottom + 1};
+  const AxisMap x(line.Info, w_, 1), y(line.Info, w_, 2);
   for (int i = 0; i < points; ++i) {
-    const auto p = DataPixel(line, w_, i);
+    const auto p = DataPixel(line, x, y, i);
     if (p && Inside(inflated, p->x, p->y)) Symbol(p->x, p->y, line.Info);
   }
   symbolColor_ = line.Info.ColorNo;
