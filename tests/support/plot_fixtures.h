@@ -23,6 +23,14 @@ struct LineSpec {
   DecForm formX{DecStyle::FixedDecimal, 1}, formY{DecStyle::FixedDecimal, 2};
 };
 
+// Makes axis 1 (X) or 2 (Y) logarithmic from lo to hi, labelled in `form`.
+inline void SetLogAxis(LineSpec& s, int axis, long double lo, long double hi, DecForm form) {
+  (axis == 1 ? s.logX : s.logY) = true;
+  (axis == 1 ? s.xMin : s.yMin) = lo;
+  (axis == 1 ? s.xMax : s.yMax) = hi;
+  (axis == 1 ? s.formX : s.formY) = form;
+}
+
 // A line numbered `plotNo` through the points (x[i], y[i]).
 inline PlotLine MakeLine(int plotNo, const std::vector<double>& x, const std::vector<double>& y,
                          const LineSpec& s = {}) {
@@ -126,13 +134,8 @@ inline Plot& AddLogPlot(PlotStore& store, PlotCanvas& measure) {
   LineSpec s;
   s.xName = "Flow rate [kg/s]";
   s.yName = "Pressure drop [Pa]";
-  s.logX = s.logY = true;
-  s.xMin = 0.1L;
-  s.xMax = 1000;
-  s.yMin = 1;
-  s.yMax = 1000;
-  s.formX = {DecStyle::FloatDecimal, 0};
-  s.formY = {DecStyle::FixedDecimal, 0};
+  SetLogAxis(s, 1, 0.1L, 1000, {DecStyle::FloatDecimal, 0});
+  SetLogAxis(s, 2, 1, 1000, {DecStyle::FixedDecimal, 0});
   s.spline = true;
   s.symbolNo = 9;
   s.colorNo = 12;

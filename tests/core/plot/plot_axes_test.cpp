@@ -66,10 +66,7 @@ std::vector<std::string> Labels(const std::vector<AxisTick>& ticks) {
 
 TEST(AxisTicks, LogAxisOfThreeDecadesTicksEveryDigitAndLabelsDecades) {
   LineSpec s;
-  s.logY = true;
-  s.yMin = 1;
-  s.yMax = 1000;
-  s.formY = {DecStyle::FixedDecimal, 0};
+  testing::SetLogAxis(s, 2, 1, 1000, {DecStyle::FixedDecimal, 0});
   const PlotLine l = MakeLine(1, {}, {}, s);
   const auto ticks = AxisTicks(l.Info, NewPlotArea(), 2);
   std::vector<double> expected;
@@ -88,10 +85,7 @@ TEST(AxisTicks, LogAxisOfThreeDecadesTicksEveryDigitAndLabelsDecades) {
 
 TEST(AxisTicks, LogAxisOfFourDecadesTicksOnlyDecadesWithExponentLabels) {
   LineSpec s;
-  s.logX = true;
-  s.xMin = 0.1L;
-  s.xMax = 1000;
-  s.formX = {DecStyle::FloatDecimal, 0};
+  testing::SetLogAxis(s, 1, 0.1L, 1000, {DecStyle::FloatDecimal, 0});
   const PlotLine l = MakeLine(1, {}, {}, s);
   const auto ticks = AxisTicks(l.Info, NewPlotArea(), 1);
   const auto values = TickValues(ticks);

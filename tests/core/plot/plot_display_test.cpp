@@ -105,10 +105,7 @@ TEST(DisplayPlot, GridLinesReplaceTicksAndStopShortOfTheFrame) {
 
 TEST(DisplayPlot, LogAxisOfFourDecadesLabelsPowersOfTenWithRaisedExponents) {
   LineSpec s;
-  s.logY = true;
-  s.yMin = 0.1L;
-  s.yMax = 1000;
-  s.formY = {DecStyle::FloatDecimal, 0};
+  testing::SetLogAxis(s, 2, 0.1L, 1000, {DecStyle::FloatDecimal, 0});
   Plot p = OneLinePlot(s, {0, 10}, {1, 100});
   const auto c = Drawn(p);
   std::vector<std::string> exponents;
@@ -267,11 +264,8 @@ TEST(DisplayPlot, SplinesOfAtMostSixtyPointsAreDrawnWithSixtyVertices) {
 TEST(DisplayPlot, SplinesOnLogAxesRunInLogarithms) {
   LineSpec s;
   s.spline = true;
-  s.logX = s.logY = true;
-  s.xMin = 1;
-  s.xMax = 100;
-  s.yMin = 1;
-  s.yMax = 100;
+  testing::SetLogAxis(s, 1, 1, 100, s.formX);
+  testing::SetLogAxis(s, 2, 1, 100, s.formY);
   Plot p = OneLinePlot(s, {1, 10, 100}, {1, 10, 100});  // a straight line in logarithms
   const auto curve = Drawn(p).All(PlotOp::Polyline)[0]->points;
   ASSERT_EQ(curve.size(), 60u);
