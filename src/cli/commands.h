@@ -15,6 +15,7 @@ int ProjectCommand(Args args);
 int RunCommand(Args args);
 int ReportCommand(Args args);
 int WeatherCommand(Args args);
+int PlotCommand(Args args);
 
 // The usage text of each command.
 extern const char* const kCatalogueUsage;
@@ -22,6 +23,7 @@ extern const char* const kProjectUsage;
 extern const char* const kRunUsage;
 extern const char* const kReportUsage;
 extern const char* const kWeatherUsage;
+extern const char* const kPlotUsage;
 
 // Exit codes.
 constexpr int kOk = 0;

@@ -20,7 +20,9 @@ const char* kUsageText =
     "  run PROJECT [OPTIONS]    calculate a project: one line of results per location\n"
     "  report PROJECT [--weather-dir DIR] [--cr]\n"
     "                           calculate a project and print its reports as copied text\n"
-    "  weather list|show|from-csv|import-epw ...   weather files and their locations\n";
+    "  weather list|show|from-csv|import-epw ...   weather files and their locations\n"
+    "  plot PROJECT [--plot N] --out FILE.svg|FILE.png [--scale K]\n"
+    "                           draw a stored plot as an image\n";
 
 }  // namespace
 
@@ -36,6 +38,7 @@ int main(int argc, char** argv) {
       {"run", {RunCommand, kRunUsage}},
       {"report", {ReportCommand, kReportUsage}},
       {"weather", {WeatherCommand, kWeatherUsage}},
+      {"plot", {PlotCommand, kPlotUsage}},
   };
   if (argc < 2) {
     std::cerr << kUsageText;
