@@ -16,7 +16,7 @@
 #ifdef SOLMON_PLOT_EXPORT
 #include <QGuiApplication>
 
-#include "ui/plot/plot_export.h"
+#include "ui/render/plot_export.h"
 #endif
 
 namespace solmon::cli {

@@ -32,8 +32,8 @@ TEST_F(MainWindowTest, FirstStartShowsTheDefaultSheetsAndTheFixedFileMenu) {
   StartApp();
   EXPECT_EQ(app->windowTitle(), "Solmon");
   EXPECT_EQ(Texts(app->FileMenu->actions()),
-            (QStringList{"&Open", "Save", "&Save as", "-", "&Print", "Printer Set&up", "-",
-                         "E&xit", "-"}));
+            (QStringList{"&Open", "Save", "&Save as", "Export Plot...", "-", "&Print", "Printer Set&up",
+                         "-", "E&xit", "-"}));
   ASSERT_NE(app->Sheet(1), nullptr);
   ASSERT_NE(app->Sheet(2), nullptr);
   EXPECT_EQ(app->Sheet(3), nullptr);

@@ -14,6 +14,7 @@
 #include "ui/common/qt_prompts.h"
 #include "ui/common/screen_scale.h"
 #include "ui/app/solmon_app.h"
+#include "ui/plot/plot_form.h"
 #include "ui/report/output_form.h"
 #include "ui/sheets/input_form.h"
 
@@ -68,7 +69,17 @@ void TSOLMONApp::CopyWindowClick() {
     if (CommitActiveEdit()) sheet->CopyWindow();
   } else if (TOutputForm* report = qobject_cast<TOutputForm*>(child)) {
     report->CopyWindow();
+  } else if (TPlotForm* plots = qobject_cast<TPlotForm*>(child); plots && plots->HasPlots()) {
+    plots->CopyWindow();
   }
+}
+
+void TSOLMONApp::ExportPlotClick() {
+  TPlotForm* plots = PlotForm();
+  if (!plots || !plots->HasPlots()) return;
+  const QString path = prompts_.ChooseSaveFile("Export Plot", "PNG image (*.png);;SVG drawing (*.svg)", "png",
+                                               QFileInfo(FileName).absolutePath());
+  if (!path.isEmpty()) plots->ExportPlot(path);
 }
 
 // ---- Preferences ----------------------------------------------------------

@@ -15,6 +15,7 @@
 #include "core/model/project_rules.h"
 #include "ui/common/qt_prompts.h"
 #include "ui/app/solmon_app.h"
+#include "ui/plot/plot_form.h"
 #include "ui/sheets/input_form.h"
 
 namespace solmon::ui {
@@ -58,6 +59,14 @@ bool TSOLMONApp::SetupWindows(const QString& fileName, const std::string& whenUn
     if (s_.SheetKind[w] >= 1) CreateSheet(w);
   }
   if (TInputForm* system = Sheet(kSystemWindow)) system->RefreshLocation();
+  // The project's plots, behind its sheets.
+  if (TPlotForm* plots = PlotForm()) {
+    plots->RebuildTabs();
+    if (plots->HasPlots())
+      plots->Show();
+    else
+      plots->Hide();
+  }
   ShowSheetsAfterSetup();
   // The project is the file's until the user changes it.
   s_.Modified = false;

@@ -9,6 +9,7 @@
 #include "core/model/project_rules.h"
 #include "ui/app/solmon_app.h"
 #include "ui/common/qt_prompts.h"
+#include "ui/plot/plot_form.h"
 #include "ui/sheets/input_form.h"
 
 namespace solmon::ui {
@@ -42,6 +43,7 @@ MenuTable TSOLMONApp::BuildMenuTable() {
   };
   const auto sheet = [this](int w) { return [this, w] { return Sheet(w) != nullptr; }; };
   const auto report = [this](int w) { return [this, w] { return ChildWindows[w] && s_.ResultsValid; }; };
+  const auto plots = [this] { return PlotForm() && PlotForm()->HasPlots(); };
 
   std::vector<MenuRow> menus = {
       {kFile, false, &FileMenu},
@@ -58,7 +60,8 @@ MenuTable TSOLMONApp::BuildMenuTable() {
   std::vector<MenuItemRow> items = {
       {kFile, "&Open", "", 101, [this] { OpenClick(); }, {}, {}, &OpenItem},
       {kFile, "&Save", "Ctrl+S", 102, [this] { SaveClick(); }, {}, {}, &SaveItem, false, true},
-      {kFile, "&Save as", "", 0, [this] { SaveAsClick(); }, {}, {}, &SaveAsItem, true},
+      {kFile, "&Save as", "", 0, [this] { SaveAsClick(); }, {}, {}, &SaveAsItem},
+      {kFile, "Export Plot...", "", 0, [this] { ExportPlotClick(); }, plots, {}, &ExportPlotItem, true},
       {kFile, "&Print", "Ctrl+P", 104, [] {}, NotYet, {}, &PrintItem},
       {kFile, "Printer Set&up", "", 105, [] {}, NotYet, {}, &PrinterSetupItem, true},
       {kFile, "E&xit", "Ctrl+Q", 106, [this] { ExitClick(); }, {}, {}, &ExitItem, false, true},
@@ -126,7 +129,7 @@ MenuTable TSOLMONApp::BuildMenuTable() {
        {}, &ThermalWindowItem},
       {kWindow, "Economic &Output", "", 805, [this] { ShowSheetWindow(kEconomicWindow); },
        report(kEconomicWindow), {}, &EconomicWindowItem},
-      {kWindow, "Plot Window", "", 806, [] {}, NotYet, {}, &PlotWindowItem, true},
+      {kWindow, "Plot Window", "", 806, [this] { PlotForm()->BringToFront(); }, plots, {}, &PlotWindowItem, true},
       {kWindow, "Tile", "", 807, [this] { mdi_->tileSubWindows(); }, {}, {}, &TileItem},
       {kWindow, "Cascade", "", 0, [this] { mdi_->cascadeSubWindows(); }, {}, {}, &CascadeItem},
 

@@ -13,6 +13,7 @@
 
 #include "ui/common/qt_prompts.h"
 #include "ui/common/screen_scale.h"
+#include "ui/plot/plot_form.h"
 #include "ui/report/output_form.h"
 #include "ui/sheets/input_form.h"
 #include "ui/sheets/monthly_dlg.h"
@@ -55,6 +56,10 @@ TSOLMONApp::TSOLMONApp(ProjectState& state, QtPrompts& prompts, const QString& p
   RebuildFileMenu();
   MonthlyDlg = new TMonthlyDlg(this, prompts_);
   CreateWeatherDialogs();
+  auto* plots = new TPlotForm(*this);
+  ChildWindows[kPlotWindow] = plots;
+  mdi_->addSubWindow(plots);
+  plots->Hide();
 }
 
 TSOLMONApp::~TSOLMONApp() {
@@ -129,6 +134,8 @@ QPoint TSOLMONApp::ReportPlace(int w, const QSize& size) const {
     return {right + gap, w == kThermalWindow ? 0 : size.height() + gap};
   return {Px(w == kThermalWindow ? 0 : 560), Px(445)};
 }
+
+TPlotForm* TSOLMONApp::PlotForm() const { return qobject_cast<TPlotForm*>(ChildWindows[kPlotWindow]); }
 
 TGForm* TSOLMONApp::ActiveChildForm() const {
   return qobject_cast<TGForm*>(mdi_->activeSubWindow());

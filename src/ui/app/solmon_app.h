@@ -35,6 +35,7 @@ class TChgViewDlg;
 class TCreateNewFile;
 class TMulticityOutputDlg;
 class TImportEpwDlg;
+class TPlotForm;
 
 inline constexpr const char* kDefaultsFile = "Defaults.SMN";
 inline constexpr const char* kRecentListFile = "SOLMON.FNL";
@@ -126,6 +127,8 @@ class TSOLMONApp : public QMainWindow, public WindowHooks, public SheetHost {
   void CalculateClick();
   // Window menu.
   void ShowSheetWindow(int w);
+  // File > Export Plot...: the current plot as PNG or SVG.
+  void ExportPlotClick();
   // Help menu.
   void HelpIndexClick();
   void ManualClick();
@@ -138,6 +141,8 @@ class TSOLMONApp : public QMainWindow, public WindowHooks, public SheetHost {
 
   TInputForm* Sheet(int w) const;
   TOutputForm* Report(int w) const;
+  // The plot window, created hidden at start-up.
+  TPlotForm* PlotForm() const;
   // The report window w (4 or 5), created hidden when it does not exist.
   TOutputForm* EnsureReport(int w);
   TGForm* Child(int w) const { return ChildWindows.at(w); }
@@ -146,7 +151,7 @@ class TSOLMONApp : public QMainWindow, public WindowHooks, public SheetHost {
   // The menus and items, for the enabling rules.
   QMenu *FileMenu, *EditMenu, *PreferencesMenu, *SystemMenu, *CollectorMenu, *WeatherMenu,
       *RunMenu, *WindowMenu, *HelpMenu;
-  QAction *OpenItem, *SaveItem, *SaveAsItem, *PrintItem, *PrinterSetupItem, *ExitItem;
+  QAction *OpenItem, *SaveItem, *SaveAsItem, *ExportPlotItem, *PrintItem, *PrinterSetupItem, *ExitItem;
   QAction *CutItem, *CopyItem, *PasteItem, *MonthlyItem, *CopyWindowItem;
   QAction *SIUnitsItem, *EnglishUnitsItem, *EconomicsOnItem, *EconomicsOffItem;
   std::array<QAction*, 10> SystemItems{};     // by kind 1..9

@@ -1,4 +1,4 @@
-#include "ui/plot/plot_export.h"
+#include "ui/render/plot_export.h"
 
 #include <QBuffer>
 #include <QPainter>
@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "core/plot/plot_display.h"
-#include "ui/plot/painter_plot_canvas.h"
+#include "ui/render/painter_plot_canvas.h"
 
 namespace solmon::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/plot/painter_plot_canvas.h"
+#include "ui/render/painter_plot_canvas.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,0 +1,353 @@
+#include "ui/plot/plot_form.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollArea>
+#include <QTabBar>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <cmath>
+#include <exception>
+#include <span>
+
+#include "core/base/safe_file.h"
+#include "core/model/project_state.h"
+#include "core/plot/plot_display.h"
+#include "core/plot/plot_make.h"
+#include "ui/common/child_host.h"
+#include "ui/common/qt_prompts.h"
+#include "ui/common/screen_scale.h"
+#include "ui/plot/tab_info_dlg.h"
+#include "ui/render/painter_plot_canvas.h"
+#include "ui/render/plot_export.h"
+
+namespace solmon::ui {
+
+namespace {
+
+// PNG exports carry twice the window's pixels, for print-quality reports.
+constexpr int kExportScale = 2;
+
+TRect AreaOf(const TPlotWInfo& p) { return {p.H0, p.VMax, p.HMax, p.V0}; }
+
+void Offset(TRect& r, int dx, int dy) {
+  r.Left += dx;
+  r.Right += dx;
+  r.Top += dy;
+  r.Bottom += dy;
+}
+
+Qt::CursorShape CursorShapeOf(PlotCursor c) {
+  switch (c) {
+    case PlotCursor::Cross: return Qt::CrossCursor;
+    case PlotCursor::SizeAll: return Qt::SizeAllCursor;
+    case PlotCursor::ResizeDiagonal: return Qt::SizeFDiagCursor;
+    case PlotCursor::Drag: return Qt::ClosedHandCursor;
+    default: return Qt::ArrowCursor;
+  }
+}
+
+// The tab bar's right button names a tab before it is selected.
+class TabRightClick : public QObject {
+ public:
+  TabRightClick(QTabBar* bar, TPlotForm* form) : QObject(bar), bar_(bar), form_(form) {}
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() != QEvent::MouseButtonPress) return false;
+    const auto* m = static_cast<QMouseEvent*>(e);
+    if (m->button() != Qt::RightButton) return false;
+    const int index = bar_->tabAt(m->position().toPoint());
+    if (index >= 0) form_->PlotTabControlMouseDown(index);
+    return true;
+  }
+
+ private:
+  QTabBar* bar_;
+  TPlotForm* form_;
+};
+
+}  // namespace
+
+// ---- TPlotPaintBox --------------------------------------------------------
+
+TPlotPaintBox::TPlotPaintBox(TPlotForm* form) : form_(form) {
+  setMouseTracking(true);
+  setAutoFillBackground(true);
+}
+
+namespace {
+
+TPoint PlotPoint(const QMouseEvent* e, double scale) {
+  const QPointF p = e->position() / scale;
+  return {static_cast<std::int32_t>(std::floor(p.x())), static_cast<std::int32_t>(std::floor(p.y()))};
+}
+
+}  // namespace
+
+void TPlotPaintBox::paintEvent(QPaintEvent*) {
+  Plot* plot = form_->Plots().MPtr();
+  if (!plot) return;
+  QPainter painter(this);
+  painter.scale(form_->Scale(), form_->Scale());
+  PainterPlotCanvas canvas(&painter);
+  DisplayPlot(*plot, canvas);
+  if (form_->Dragging()) {
+    // The rubber band of a gesture: drawn over the plot, gone with the next paint.
+    const TRect& f = form_->DragFrame();
+    QPen pen(Qt::black, 0, Qt::DashLine);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(f.Left + 0.5, f.Top + 0.5, f.Right - f.Left, f.Bottom - f.Top));
+  }
+  QTimer::singleShot(0, form_, [form = form_] { form->FitPaintBox(); });
+}
+
+void TPlotPaintBox::mousePressEvent(QMouseEvent* e) {
+  form_->FormMouseDown(PlotPoint(e, form_->Scale()), e->button() == Qt::RightButton);
+}
+
+void TPlotPaintBox::mouseMoveEvent(QMouseEvent* e) { form_->FormMouseMove(PlotPoint(e, form_->Scale())); }
+
+void TPlotPaintBox::mouseReleaseEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton) form_->FormMouseUp(PlotPoint(e, form_->Scale()));
+}
+
+void TPlotPaintBox::mouseDoubleClickEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton) form_->FormDblClick(PlotPoint(e, form_->Scale()));
+}
+
+// ---- TPlotForm -------------------------------------------------------------
+
+TPlotForm::TPlotForm(ChildHost& host) : TGForm(host, kPlotWindow) {
+  setWindowTitle("Plot Window");
+  auto* body = new QWidget;
+  PlotTabControl = new QTabBar(body);
+  PlotTabControl->setExpanding(false);
+  PlotTabControl->installEventFilter(new TabRightClick(PlotTabControl, this));
+  ScrollBox = new QScrollArea(body);
+  ScrollBox->setFrameShape(QFrame::NoFrame);
+  ScrollBox->setWidgetResizable(true);
+  PaintBox = new TPlotPaintBox(this);
+  ScrollBox->setWidget(PaintBox);
+  auto* layout = new QVBoxLayout(body);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(PlotTabControl);
+  layout->addWidget(ScrollBox, 1);
+  setWidget(body);
+  connect(PlotTabControl, &QTabBar::currentChanged, this, &TPlotForm::PlotTabControlChange);
+  SetClientSize(Px(600), Px(410) + PlotTabControl->sizeHint().height());
+}
+
+PlotStore& TPlotForm::Plots() const { return Host().State().Plots; }
+
+double TPlotForm::Scale() const { return ScreenScale(); }
+
+void TPlotForm::Changed() { Host().State().Modified = true; }
+
+void TPlotForm::RebuildTabs() {
+  const QSignalBlocker block(PlotTabControl);
+  while (PlotTabControl->count() > 0) PlotTabControl->removeTab(0);
+  for (const Plot& p : Plots().PlotList()) PlotTabControl->addTab(PlotText(p.Info.Title.Text()));
+  PlotTabControl->setCurrentIndex(Plots().CurrentPlot() - 1);
+  // A hidden tab bar does not tell its layout that its height changed.
+  PlotTabControl->updateGeometry();
+  gesture_ = PlotGesture::None;
+  PaintBox->update();
+}
+
+void TPlotForm::ShowNewPlot() {
+  RebuildTabs();
+  if (const Plot* plot = Plots().MPtr()) {
+    const PlotClientSize size = NewPlotClientSize(plot->Info);
+    SetClientSize(Px(size.width), Px(size.height) + PlotTabControl->sizeHint().height());
+  }
+  BringToFront();
+}
+
+void TPlotForm::PlotTabControlChange(int index) {
+  if (index < 0 || index >= Plots().Count()) return;
+  Plots().SetCurrentPlot(index + 1);
+  gesture_ = PlotGesture::None;
+  PaintBox->update();
+}
+
+void TPlotForm::PlotTabControlMouseDown(int index) {
+  if (index < 0 || index >= Plots().Count()) return;
+  PlotTabControl->setCurrentIndex(index);
+  PlotTabControlChange(index);
+  TTabInfoDlg dialog(index + 1, PlotTabControl->tabText(index), this);
+  dialog.exec();
+  switch (dialog.Outcome()) {
+    case TTabInfoDlg::Renamed: {
+      const std::string title = dialog.TitleEdit->text().toLatin1().toStdString();
+      Plots().MPtr()->Info.Title.SetText(title);
+      PlotTabControl->setTabText(index, PlotText(Plots().MPtr()->Info.Title.Text()));
+      Changed();
+      break;
+    }
+    case TTabInfoDlg::Deleted:
+      Plots().DisposePlot();
+      RebuildTabs();
+      Changed();
+      if (!HasPlots()) Hide();
+      break;
+    default: break;
+  }
+}
+
+void TPlotForm::FormMouseDown(TPoint pt, bool rightButton) {
+  Plot* plot = Plots().MPtr();
+  if (!plot) return;
+  TPlotWInfo& p = plot->Info;
+  p.LastClickPt = pt;
+  if (rightButton) return FormDblClick(pt);
+  p.oldRight = p.HMax;
+  p.oldBottom = p.V0;
+  selectedText_ = InTextRect(plot, pt);
+  p.SelectedTextNo = selectedText_;
+  p.PlotRect = AreaOf(p);
+  gesture_ = GestureAt(*plot, pt);
+  down_ = holdDown_ = pt;
+  switch (gesture_) {
+    case PlotGesture::Resize:
+      p.oldPlotClipRect = AreaOf(p);
+      frame_ = p.PlotRect;
+      break;
+    case PlotGesture::MoveText:
+      p.PlotTextRect = plot->Texts[static_cast<std::size_t>(selectedText_)].theRect;
+      frame_ = p.PlotTextRect;
+      break;
+    case PlotGesture::MovePlot: frame_ = p.PlotRect; break;
+    default: break;
+  }
+  SetCursorFor(pt);
+  PaintBox->update();
+}
+
+void TPlotForm::FormMouseMove(TPoint pt) {
+  Plot* plot = Plots().MPtr();
+  if (!plot) return;
+  SetCursorFor(pt);
+  if (gesture_ == PlotGesture::None) return;
+  if (gesture_ == PlotGesture::Resize) {
+    frame_.Right = pt.X;
+    frame_.Bottom = pt.Y;
+  } else {
+    Offset(frame_, pt.X - down_.X, pt.Y - down_.Y);
+  }
+  down_ = pt;
+  (gesture_ == PlotGesture::MoveText ? plot->Info.PlotTextRect : plot->Info.PlotRect) = frame_;
+  PaintBox->update();
+}
+
+void TPlotForm::FormMouseUp(TPoint pt) {
+  Plot* plot = Plots().MPtr();
+  if (!plot || gesture_ == PlotGesture::None) return;
+  FormMouseMove(pt);  // the frame where the button came up
+  const PlotGesture gesture = gesture_;
+  gesture_ = PlotGesture::None;
+  TPlotWInfo& p = plot->Info;
+  switch (gesture) {
+    case PlotGesture::MovePlot:
+      if (pt.X != holdDown_.X || pt.Y != holdDown_.Y) {
+        MovePlot(*plot, pt.X - holdDown_.X, pt.Y - holdDown_.Y);
+        Changed();
+      }
+      break;
+    case PlotGesture::Resize:
+      if (pt.X != p.HMax || pt.Y != p.V0) {
+        ResizePlot(*plot, pt.X, pt.Y);
+        Changed();
+      }
+      break;
+    case PlotGesture::MoveText: {
+      PlotTextRec& item = plot->Texts[static_cast<std::size_t>(selectedText_)];
+      if (!(item.theRect == p.PlotTextRect)) {
+        item.theRect = p.PlotTextRect;
+        Changed();
+      }
+      break;
+    }
+    default: break;
+  }
+  SetCursorFor(pt);
+  PaintBox->update();
+}
+
+void TPlotForm::FormDblClick(TPoint pt) {
+  gesture_ = PlotGesture::None;
+  Plot* plot = Plots().MPtr();
+  if (!plot) return;
+  plot->Info.LastClickPt = pt;
+  const int item = InTextRect(plot, pt);
+  if (item >= 0) {
+    if (ModifyText) ModifyText(*plot, item);
+  } else if (ModifyPlot) {
+    ModifyPlot(*plot);
+  }
+  PaintBox->update();
+}
+
+void TPlotForm::SetCursorFor(TPoint pt) {
+  const Plot* plot = Plots().MPtr();
+  const PlotCursor c = plot ? CursorAt(*plot, pt, gesture_) : PlotCursor::Arrow;
+  PaintBox->setCursor(CursorShapeOf(c));
+}
+
+void TPlotForm::FitPaintBox() {
+  const Plot* plot = Plots().MPtr();
+  if (!plot) return;
+  const PlotExtent range = PlotScrollRange(plot->Info);
+  const QSize wanted(static_cast<int>(range.width * Scale()), static_cast<int>(range.height * Scale()));
+  if (PaintBox->minimumSize() != wanted) PaintBox->setMinimumSize(wanted);
+}
+
+void TPlotForm::FormActivate() { IsVisible = true; }
+
+QImage TPlotForm::CopyImage() const {
+  Plot* plot = Plots().MPtr();
+  return plot ? PlotImage(*plot, 1) : QImage();
+}
+
+void TPlotForm::CopyWindow() {
+  const QImage image = CopyImage();
+  if (image.isNull()) return;
+  QGuiApplication::clipboard()->setImage(image);
+}
+
+bool TPlotForm::ExportPlot(const QString& path) {
+  Plot* plot = Plots().MPtr();
+  if (!plot) return false;
+  const std::string name = path.toStdString();
+  const auto format = PlotImageFormatOf(name);
+  if (!format) {
+    Host().Prompts().ShowMessageBox("A plot is exported as a .png or .svg file: " + name, 0, true);
+    return false;
+  }
+  const QByteArray bytes = PlotImageBytes(*plot, *format, kExportScale);
+  try {
+    ReplaceFile(name, std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                static_cast<std::size_t>(bytes.size())));
+  } catch (const std::exception& e) {
+    Host().Prompts().ShowMessageBox(e.what(), 0, true);
+    return false;
+  }
+  PaintBox->update();  // the export placed any text item not yet drawn
+  return true;
+}
+
+void TPlotForm::Print(int pn, PlotCanvas& printer, PrintJobHooks& job, const PlotPrintSetup& setup) {
+  if (pn < 1 || pn > Plots().Count()) return;
+  PlotPrintSetup s = setup;
+  const QSize client = ScrollBox->viewport()->size();
+  s.clientWidth = static_cast<int>(client.width() / Scale());
+  s.clientHeight = static_cast<int>(client.height() / Scale());
+  PrintPlot(Plots().PlotList()[static_cast<std::size_t>(pn - 1)], printer, job, s);
+  PaintBox->update();
+}
+
+}  // namespace solmon::ui

@@ -1,0 +1,104 @@
+#pragma once
+// The plot window "Plot Window" (window 6): one tab per plot of the project,
+// the current plot drawn below the tabs. The user switches, renames and
+// deletes plots from their tabs, drags the plot area, its lower right corner
+// and its text items, and opens the plot's dialogs by double-click or
+// right-click. Copy Window puts the plot on the clipboard as a picture.
+
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+#include "core/model/plot_store.h"
+#include "core/plot/plot_geometry.h"
+#include "core/report/plot_print.h"
+#include "ui/common/child_window.h"
+
+class QScrollArea;
+class QTabBar;
+
+namespace solmon::ui {
+
+class TPlotForm;
+
+// The drawing area inside the scroll box: the plot in window coordinates.
+class TPlotPaintBox : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TPlotPaintBox(TPlotForm* form);
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+ private:
+  TPlotForm* form_;
+};
+
+class TPlotForm : public TGForm {
+  Q_OBJECT
+ public:
+  explicit TPlotForm(ChildHost& host);
+
+  QTabBar* PlotTabControl = nullptr;
+  QScrollArea* ScrollBox = nullptr;
+  TPlotPaintBox* PaintBox = nullptr;
+
+  PlotStore& Plots() const;
+  bool HasPlots() const { return Plots().Count() > 0; }
+  // The tabs follow the store (after an open, a new plot or a delete).
+  void RebuildTabs();
+  // A plot the store has just made: its tab, its size, the window in front.
+  void ShowNewPlot();
+  // Selecting a tab (0-based).
+  void PlotTabControlChange(int index);
+  // Right-click on a tab: "Information for Plot N" with the title, OK,
+  // Cancel and Delete.
+  void PlotTabControlMouseDown(int index);
+
+  // Gestures, in window coordinates of the plot.
+  void FormMouseDown(TPoint pt, bool rightButton);
+  void FormMouseMove(TPoint pt);
+  void FormMouseUp(TPoint pt);
+  // A double-click (or a right-button press) at pt: the dialog of the text
+  // item there, else of the plot.
+  void FormDblClick(TPoint pt);
+  // The frame a gesture drags (PlotRect or PlotTextRect); none between gestures.
+  bool Dragging() const { return gesture_ != PlotGesture::None; }
+  const TRect& DragFrame() const { return frame_; }
+
+  // The dialogs of a double-click: the plot's lines and axes, or one of its
+  // text items (0-based). Empty until those dialogs exist.
+  std::function<void(Plot&)> ModifyPlot;
+  std::function<void(Plot&, int)> ModifyText;
+
+  // The current plot as a picture, and on the clipboard (Copy Window).
+  QImage CopyImage() const;
+  void CopyWindow();
+  // File > Export Plot...: PNG at twice the window's pixels, or SVG; false
+  // (message shown) when it cannot be written.
+  bool ExportPlot(const QString& path);
+  // Prints plot pn (1-based) as an item of a print job.
+  void Print(int pn, PlotCanvas& printer, PrintJobHooks& job, const PlotPrintSetup& setup);
+
+  void FormActivate() override;
+  // Window pixels of the plot per logical pixel of the screen.
+  double Scale() const;
+  // The scroll range after a paint.
+  void FitPaintBox();
+
+ private:
+  void Changed();
+  void SetCursorFor(TPoint pt);
+
+  PlotGesture gesture_ = PlotGesture::None;
+  TPoint down_, holdDown_;
+  TRect frame_;
+  int selectedText_ = -1;
+};
+
+}  // namespace solmon::ui

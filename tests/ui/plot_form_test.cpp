@@ -1,0 +1,205 @@
+// The plot window: a project's plots as tabs, renaming and deleting a plot
+// from its tab, dragging the plot area, its corner and its texts, the
+// double-click dialogs, Copy Window and Export Plot.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+#include <cstdlib>
+
+#include "support/plot_fixtures.h"
+#include "ui/plot/plot_form.h"
+#include "ui/plot/tab_info_dlg.h"
+#include "ui/render/painter_plot_canvas.h"
+#include "ui_fixture.h"
+
+namespace solmon::ui {
+namespace {
+
+using testing::UiTest;
+
+class PlotFormTest : public UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    ProjectState seed;
+    solmon::testing::FillSampleProject(seed);
+    seed.SheetKind = {0, 2, 1, 0};
+    PainterPlotCanvas measure(nullptr);
+    solmon::testing::AddMonthlyPlot(seed.Plots, measure);
+    solmon::testing::AddThreeLinePlot(seed.Plots, measure);
+    WriteProject(seed, Path("plots.SMN").toStdString());
+    StartApp(Path("plots.SMN"));
+    form = app->PlotForm();
+    form->BringToFront();
+    form->PaintBox->grab();  // a paint places the text items
+  }
+  Plot& Current() { return *state.Plots.MPtr(); }
+  // Answers the tab dialog of the next right-click.
+  void AnswerTabDialog(const std::function<void(TTabInfoDlg&)>& act) {
+    WhenModal([act] {
+      auto* d = qobject_cast<TTabInfoDlg*>(QApplication::activeModalWidget());
+      ASSERT_NE(d, nullptr);
+      act(*d);
+    });
+  }
+  static TPoint Centre(const TRect& r) { return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2}; }
+  void Drag(TPoint from, TPoint to) {
+    form->FormMouseDown(from, false);
+    form->FormMouseMove({(from.X + to.X) / 2, (from.Y + to.Y) / 2});
+    form->FormMouseUp(to);
+  }
+  TPlotForm* form = nullptr;
+};
+
+TEST_F(PlotFormTest, OpeningAProjectShowsItsPlotsAsTabs) {
+  ASSERT_NE(form, nullptr);
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_EQ(form->windowTitle(), "Plot Window");
+  ASSERT_EQ(form->PlotTabControl->count(), 2);
+  EXPECT_EQ(form->PlotTabControl->tabText(0), "Plot 1");
+  EXPECT_EQ(form->PlotTabControl->tabText(1), "Plot 2");
+  EXPECT_EQ(state.Plots.CurrentPlot(), 2);
+  form->PlotTabControl->setCurrentIndex(0);
+  EXPECT_EQ(state.Plots.CurrentPlot(), 1);
+  ASSERT_TRUE(app->MenuOpened(app->WindowMenu));
+  EXPECT_TRUE(app->PlotWindowItem->isEnabled());
+
+  // A project without plots hides the window and disables the command.
+  prompts.files = {Path(kDefaultsFile)};
+  app->OpenClick();
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_EQ(form->PlotTabControl->count(), 0);
+  ASSERT_TRUE(app->MenuOpened(app->WindowMenu));
+  EXPECT_FALSE(app->PlotWindowItem->isEnabled());
+}
+
+TEST_F(PlotFormTest, DraggingThePlotAreaTakesItsTextsAlongAndSavesByteForByte) {
+  const Plot before = Current();
+  TPoint inside{before.Info.H0 + 30, before.Info.V0 - 30};
+  ASSERT_EQ(InTextRect(&before, inside), -1);
+  Drag(inside, {inside.X + 40, inside.Y + 25});
+  const Plot& after = Current();
+  EXPECT_EQ(after.Info.H0, before.Info.H0 + 40);
+  EXPECT_EQ(after.Info.HMax, before.Info.HMax + 40);
+  EXPECT_EQ(after.Info.V0, before.Info.V0 + 25);
+  EXPECT_EQ(after.Info.VMax, before.Info.VMax + 25);
+  ASSERT_EQ(after.Texts.size(), before.Texts.size());
+  for (std::size_t i = 0; i < after.Texts.size(); ++i) {
+    EXPECT_EQ(after.Texts[i].theRect.Left, before.Texts[i].theRect.Left + 40) << i;
+    EXPECT_EQ(after.Texts[i].theRect.Top, before.Texts[i].theRect.Top + 25) << i;
+  }
+  EXPECT_TRUE(state.Modified);
+
+  // Saved and opened again, the plots are what they were, byte for byte.
+  const PlotStore moved = state.Plots;
+  prompts.files = {Path("moved.SMN")};
+  app->SaveAsClick();
+  prompts.files = {Path("moved.SMN")};
+  app->OpenClick();
+  EXPECT_EQ(state.Plots.PlotList(), moved.PlotList());
+}
+
+TEST_F(PlotFormTest, DraggingATextMovesOnlyThatText) {
+  const Plot before = Current();
+  const TRect title = before.Texts[0].theRect;
+  Drag(Centre(title), {Centre(title).X - 15, Centre(title).Y + 7});
+  const Plot& after = Current();
+  EXPECT_EQ(after.Texts[0].theRect.Left, title.Left - 15);
+  EXPECT_EQ(after.Texts[0].theRect.Top, title.Top + 7);
+  EXPECT_EQ(after.Texts[1].theRect, before.Texts[1].theRect);
+  EXPECT_EQ(after.Info.H0, before.Info.H0);
+}
+
+TEST_F(PlotFormTest, ResizingToTwiceTheWidthKeepsTextsInTheirPlace) {
+  const Plot before = Current();
+  const int width = before.Info.HMax - before.Info.H0;
+  Drag({before.Info.HMax, before.Info.V0}, {before.Info.HMax + width, before.Info.V0});
+  const Plot& after = Current();
+  EXPECT_EQ(after.Info.HMax, before.Info.HMax + width);
+  EXPECT_EQ(after.Info.H0, before.Info.H0);
+  // The X title sat halfway across the old area: halfway across the new one.
+  const int x = before.Texts[0].theRect.Left;
+  EXPECT_EQ(after.Texts[0].theRect.Left, before.Info.H0 + 2 * (x - before.Info.H0));
+}
+
+TEST_F(PlotFormTest, TheTabMenuRenamesAndDeletes) {
+  AnswerTabDialog([](TTabInfoDlg& d) {
+    EXPECT_EQ(d.windowTitle(), "Information for Plot 1");
+    EXPECT_EQ(d.TitleEdit->text(), "Plot 1");
+    d.TitleEdit->setText("Temperatures");
+    d.OKBtn->click();
+  });
+  form->PlotTabControlMouseDown(0);
+  EXPECT_EQ(form->PlotTabControl->tabText(0), "Temperatures");
+  EXPECT_EQ(state.Plots.PlotList()[0].Info.Title.Text(), "Temperatures");
+
+  AnswerTabDialog([](TTabInfoDlg& d) { d.CancelBtn->click(); });
+  form->PlotTabControlMouseDown(1);
+  EXPECT_EQ(state.Plots.Count(), 2);
+
+  AnswerTabDialog([](TTabInfoDlg& d) { d.DeleteBtn->click(); });
+  form->PlotTabControlMouseDown(1);
+  ASSERT_EQ(state.Plots.Count(), 1);
+  EXPECT_EQ(state.Plots.CurrentPlot(), 1);
+  EXPECT_EQ(form->PlotTabControl->count(), 1);
+  EXPECT_TRUE(form->isVisible());
+
+  AnswerTabDialog([](TTabInfoDlg& d) { d.DeleteBtn->click(); });
+  form->PlotTabControlMouseDown(0);
+  EXPECT_EQ(state.Plots.Count(), 0);
+  EXPECT_FALSE(form->isVisible());  // the last plot gone, the window goes
+}
+
+TEST_F(PlotFormTest, DoubleAndRightClicksOpenTheDialogOfWhatIsUnderThePointer) {
+  std::vector<int> opened;
+  form->ModifyPlot = [&](Plot&) { opened.push_back(-1); };
+  form->ModifyText = [&](Plot&, int item) { opened.push_back(item); };
+  const Plot& plot = Current();
+  const TPoint onLegend = Centre(plot.Texts[2].theRect);
+  QTest::mouseDClick(form->PaintBox, Qt::LeftButton, {}, QPoint(onLegend.X, onLegend.Y));
+  QTest::mouseDClick(form->PaintBox, Qt::LeftButton, {}, QPoint(plot.Info.H0 + 20, plot.Info.V0 - 20));
+  QTest::mousePress(form->PaintBox, Qt::RightButton, {}, QPoint(onLegend.X, onLegend.Y));
+  EXPECT_EQ(opened, (std::vector<int>{2, -1, 2}));
+}
+
+TEST_F(PlotFormTest, CopyWindowAndExportPlot) {
+  form->BringToFront();
+  QGuiApplication::clipboard()->clear();
+  app->CopyWindowClick();
+  const QImage copied = QGuiApplication::clipboard()->image();
+  EXPECT_GT(copied.width(), 400);
+  EXPECT_GT(copied.height(), 250);
+
+  prompts.files = {Path("plot.svg")};
+  app->ExportPlotClick();
+  QFile svg(Path("plot.svg"));
+  ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(svg.readAll().contains("Solar Fraction"));
+  prompts.files = {Path("plot.png")};
+  app->ExportPlotClick();
+  QImage png(Path("plot.png"));
+  EXPECT_EQ(png.width(), 2 * copied.width());
+  prompts.files = {Path("plot.gif")};
+  app->ExportPlotClick();
+  EXPECT_FALSE(QFile::exists(Path("plot.gif")));
+  EXPECT_EQ(prompts.messages.back().rfind("A plot is exported as a .png or .svg file", 0), 0u);
+}
+
+// With SOLMON_SCREENSHOTS=DIR the plot window is saved there as a picture.
+TEST_F(PlotFormTest, Screenshots) {
+  const char* dir = std::getenv("SOLMON_SCREENSHOTS");
+  if (!dir) GTEST_SKIP() << "set SOLMON_SCREENSHOTS=DIR to save the plot window as pictures";
+  for (int tab = 0; tab < 2; ++tab) {
+    form->PlotTabControl->setCurrentIndex(tab);
+    QApplication::processEvents();
+    EXPECT_TRUE(app->grab().save(QString(dir) + QString("/plot_window_%1.png").arg(tab + 1)));
+  }
+}
+
+}  // namespace
+}  // namespace solmon::ui
