@@ -65,7 +65,7 @@ class IniReader {
     try {
       return DoubleToReal6(v);
     } catch (const Real6Overflow&) {
-      Fail(e.line, "\"" + e.value + "\" is too large to be stored");
+      Fail(e.line, "\"" + e.key + "\" holds a value too large to be stored (above 1.7e38)");
     }
   }
 

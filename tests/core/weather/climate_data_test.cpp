@@ -138,7 +138,41 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadStationTables,
                                                     "PHOENIX ARIZONA UNITED STATES OF AM,",
                                                     "line 2, column wea_name"},
                                            BadTable{"latitude", ",33.450,", ",133.450,",
-                                                    "column latitude: 133.450 is outside"}));
+                                                    "column latitude: 133.450 is outside"},
+                                           BadTable{"dew point", ",11.7,-2.2,", ",11.7,13.2,",
+                                                    "line 2, column tdp_c_01: the dew point 13.2 is "
+                                                    "above the dry bulb temperature 13.0"}));
+
+std::string TableText() {
+  std::ifstream in(kStations);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+TEST(StationTable, ATableWithoutStationsIsRefused) {
+  const std::string all = TableText();
+  for (const std::string& text : {all.substr(0, all.find('\n') + 1), all.substr(0, all.find('\n')) + "\n\r\n\n"}) {
+    std::istringstream in(text);
+    try {
+      ReadStationTable(in, "empty.csv");
+      FAIL() << "accepted";
+    } catch (const ClimateDataError& e) {
+      EXPECT_EQ(std::string(e.what()), "empty.csv: no stations; the table has only its header");
+    }
+  }
+}
+
+// A name holding terminal control sequences is stored with spaces instead,
+// as names from EPW files are.
+TEST(StationTable, ControlCharactersInNamesBecomeSpaces) {
+  std::string text = TableText();
+  text.replace(text.find("PHOENIX AZ,"), 10, "PHOE\x1b]0;x\x07NIX AZ");
+  std::istringstream in(text);
+  const std::vector<MonthlyClimate> all = ReadStationTable(in, "stations.csv");
+  EXPECT_EQ(all.front().name, "PHOE ]0;x NIX AZ");
+  EXPECT_EQ(ClimateToRecord(all.front()).Name(), "PHOE ]0;x NIX AZ");
+}
 
 // The Long Beach hourly file reproduces its row of the station table at the
 // table's rounding (whole Wh/m^2, 0.1 C).
