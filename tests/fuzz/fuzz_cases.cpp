@@ -329,49 +329,50 @@ std::vector<FuzzCase> HostileCases(Reader reader) {
       std::string text = ProjectText(KindProject(2));
       text[testing::kWeatherNameAt] = 1;
       text[testing::kWeatherNameAt + 1] = '.';
-      cases.push_back({"weather file name .", text});
+      cases.push_back({"weather file name .", text, true});
       break;
     }
     case Reader::WeatherFile: {
       std::vector<LocationRecord> records = SampleRecords();
       records[0].SetName("\x1b]0;owned\x07\x1b[2J\tTAB\r\n");
-      records[1].NameBytes[0] = 255;
       for (int m = 1; m <= 12; ++m) records[2].HumRatio[m] = DoubleToReal6(m % 2 ? 0 : -1e30);
       cases.push_back({"hostile names and humidity", WeatherText(records)});
+      records[1].NameBytes[0] = 255;
+      cases.push_back({"a name of 255 characters", WeatherText(records), true});
       break;
     }
     case Reader::Epw: {
-      cases.push_back({"last 35 hours cut off", EpwYear(EpwHeader(), 8760 - 35)});
+      cases.push_back({"last 35 hours cut off", EpwYear(EpwHeader(), 8760 - 35), true});
       std::string sparse = EpwHeader();
       for (int m = 1; m <= 12; ++m) sparse += YearLine(m, 1, 1);
-      cases.push_back({"an hour a month", sparse});
+      cases.push_back({"an hour a month", sparse, true});
       cases.push_back({"boiling at 31000 Pa",
-                       Replaced(EpwYear(), YearLine(1, 1, 1), EpwHourLine(1, 1, 1, "70.0", "69.9", "31000"))});
+                       Replaced(EpwYear(), YearLine(1, 1, 1), EpwHourLine(1, 1, 1, "70.0", "69.9", "31000")), true});
       cases.push_back({"dew point above dry bulb",
-                       Replaced(EpwYear(), YearLine(1, 1, 2), EpwHourLine(1, 1, 2, "-3.0", "5.0"))});
+                       Replaced(EpwYear(), YearLine(1, 1, 2), EpwHourLine(1, 1, 2, "-3.0", "5.0")), true});
       cases.push_back({"escape sequences in the city", EpwYear(EpwHeader("Evil\x1b]0;owned\x07\x1b[2J"))});
       cases.push_back({"an hour twice",
-                       Replaced(EpwYear(), YearLine(1, 1, 2), YearLine(1, 1, 1))});
+                       Replaced(EpwYear(), YearLine(1, 1, 2), YearLine(1, 1, 1)), true});
       cases.push_back({"half a February 29",
-                       Replaced(EpwYear(), YearLine(3, 1, 1), YearLine(2, 29, 1) + YearLine(3, 1, 1))});
+                       Replaced(EpwYear(), YearLine(3, 1, 1), YearLine(2, 29, 1) + YearLine(3, 1, 1)), true});
       break;
     }
     case Reader::StationTable: {
       const std::string table = SourceFile("data/climate/stations.csv");
-      cases.push_back({"only the header", table.substr(0, table.find('\n') + 1)});
+      cases.push_back({"only the header", table.substr(0, table.find('\n') + 1), true});
       cases.push_back({"escape sequences in a name", Replaced(table, "PHOENIX AZ,", "PHOE\x1b]0;x\x07\x1b[2JNIX,")});
-      cases.push_back({"dew point above dry bulb", Replaced(table, ",11.7,-2.2,", ",11.7,13.2,")});
-      cases.push_back({"infinite radiation", Replaced(table, ",3287,", ",1e999,")});
+      cases.push_back({"dew point above dry bulb", Replaced(table, ",11.7,-2.2,", ",11.7,13.2,"), true});
+      cases.push_back({"infinite radiation", Replaced(table, ",3287,", ",1e999,"), true});
       break;
     }
     case Reader::DefaultsSource: {
       const std::string ini = SourceFile("data/defaults.ini");
-      cases.push_back({"choice 1e999", Replaced(ini, "4 = Gas  ; Fuel", "4 = 1e999  ; Fuel")});
-      cases.push_back({"choice 1e30", Replaced(ini, "4 = Gas  ; Fuel", "4 = 1e30  ; Fuel")});
-      cases.push_back({"units 1e999", Replaced(ini, "units = 0  ; units marker", "units = 1e999 ; units marker")});
-      cases.push_back({"window 1e10", Replaced(ini, "1 = 1 0 0 558 440", "1 = 1 0 0 558 1e10")});
-      cases.push_back({"row key 1e10", Replaced(ini, "9 = 20  ; Environmental", "1e10 = 20  ; Environmental")});
-      cases.push_back({"table value 1e999", Replaced(ini, "values = 1 1 0.995", "values = 1 1e999 0.995")});
+      cases.push_back({"choice 1e999", Replaced(ini, "4 = Gas  ; Fuel", "4 = 1e999  ; Fuel"), true});
+      cases.push_back({"choice 1e30", Replaced(ini, "4 = Gas  ; Fuel", "4 = 1e30  ; Fuel"), true});
+      cases.push_back({"units 1e999", Replaced(ini, "units = 0  ; units marker", "units = 1e999 ; units marker"), true});
+      cases.push_back({"window 1e10", Replaced(ini, "1 = 1 0 0 558 440", "1 = 1 0 0 558 1e10"), true});
+      cases.push_back({"row key 1e10", Replaced(ini, "9 = 20  ; Environmental", "1e10 = 20  ; Environmental"), true});
+      cases.push_back({"table value 1e999", Replaced(ini, "values = 1 1 0.995", "values = 1 1e999 0.995"), true});
       break;
     }
   }
@@ -400,9 +401,8 @@ std::vector<FuzzCase> TruncatedCases(Reader reader) {
     }
     for (std::size_t at = 0; at < limit; ++at)
       if (IsSeparator(text[at])) cuts.push_back(at + 1);
-    if (reader == Reader::Epw)
-      for (std::size_t at = text.size() - 200; at < text.size(); ++at)
-        if (IsSeparator(text[at])) cuts.push_back(at + 1);
+    if (reader == Reader::Epw)  // a few in the last hour: each reads the whole year
+      for (std::size_t at = text.size() - 100; at < text.size(); at += 10) cuts.push_back(at);
   }
   for (const std::size_t at : cuts)
     cases.push_back({seeds.front().name + " cut at byte " + std::to_string(at), text.substr(0, at)});

@@ -16,6 +16,7 @@ namespace solmon::fuzz {
 struct FuzzCase {
   std::string name;
   std::string input;
+  bool mustBeRefused = false;  // a damaged input the reader must not take
 };
 
 // Valid inputs of the reader.

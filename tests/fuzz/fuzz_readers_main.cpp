@@ -67,7 +67,8 @@ void WatchForHangs() {
 
 void Check(Reader reader, const FuzzCase& c) {
   SetCaseName(c.name);
-  CheckInput(reader, c.input);
+  const bool accepted = CheckInput(reader, c.input);
+  if (accepted && c.mustBeRefused) Broken("a damaged input is refused");
   checked.fetch_add(1);
 }
 
@@ -103,7 +104,11 @@ int Run(double seconds, std::uint64_t seed) {
   };
   for (int r = 0; r < kReaders; ++r) {
     const Reader reader = static_cast<Reader>(r);
-    for (const auto& cases : {SeedCases(reader), HostileCases(reader), TruncatedCases(reader)})
+    for (const FuzzCase& c : SeedCases(reader)) {
+      SetCaseName(c.name);
+      if (!CheckInput(reader, c.input)) Broken("a valid input is accepted");
+    }
+    for (const auto& cases : {HostileCases(reader), TruncatedCases(reader)})
       for (const FuzzCase& c : cases) timed(reader, c);
   }
   std::uint64_t random[kReaders] = {};

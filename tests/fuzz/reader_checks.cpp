@@ -27,13 +27,6 @@ namespace {
 std::mutex caseMutex;
 std::string caseName = "(none)";
 
-[[noreturn]] void Broken(const std::string& promise) {
-  std::fprintf(stderr, "BROKEN PROMISE in case %s: %s\n", CaseName().c_str(),
-               VisibleText(promise).c_str());
-  std::fflush(stderr);
-  std::abort();
-}
-
 void Expect(bool kept, const std::string& promise) {
   if (!kept) Broken(promise);
 }
@@ -125,26 +118,28 @@ void CheckAcceptedProject(const ProjectState& s) {
   CheckSheetsAndRun(s);
 }
 
-void CheckProjectFile(std::string_view input) {
+bool CheckProjectFile(std::string_view input) {
   ProjectState s;
   std::istringstream in{std::string(input)};
   try {
     ReadProject(s, in, "fuzz.SMN");
   } catch (const ProjectFileError&) {
-    return;
+    return false;
   }
   CheckAcceptedProject(s);
+  return true;
 }
 
-void CheckDefaultsSource(std::string_view input) {
+bool CheckDefaultsSource(std::string_view input) {
   ProjectState s;
   std::istringstream in{std::string(input)};
   try {
     ReadProjectIni(s, in, "fuzz.ini");
   } catch (const ProjectIniError&) {
-    return;
+    return false;
   }
   CheckAcceptedProject(s);
+  return true;
 }
 
 // ---- Weather files ----------------------------------------------------------
@@ -194,7 +189,8 @@ void CheckRunOverEveryLocation(const std::string& dir, int locations) {
   if (outcome == RunOutcome::Completed) CheckMultiLocationText(out.str(), locations);
 }
 
-void CheckWeatherFile(std::string_view input) {
+// Accepted: every record of the file can be listed.
+bool CheckWeatherFile(std::string_view input) {
   const std::string path = WeatherDir().File("FUZZ.WEA");
   testing::WriteBytes(path, std::vector<std::uint8_t>(input.begin(), input.end()));
   std::string problem;
@@ -212,6 +208,7 @@ void CheckWeatherFile(std::string_view input) {
     }
   }
   if (problem.empty()) CheckRunOverEveryLocation(WeatherDir().Path().string(), static_cast<int>(listed.size()));
+  return problem.empty();
 }
 
 // ---- Climate tables and hourly files ----------------------------------------
@@ -242,27 +239,29 @@ void CheckClimate(const MonthlyClimate& c, const ClimateRanges& r) {
   }
 }
 
-void CheckEpw(std::string_view input) {
+bool CheckEpw(std::string_view input) {
   std::istringstream in{std::string(input)};
   MonthlyClimate c;
   try {
     c = ReadEpw(in, "fuzz.epw");
   } catch (const ClimateDataError&) {
-    return;
+    return false;
   }
   CheckClimate(c, {-70, 70, -70, 70, 9998 * 24});
+  return true;
 }
 
-void CheckStationTable(std::string_view input) {
+bool CheckStationTable(std::string_view input) {
   std::istringstream in{std::string(input)};
   std::vector<MonthlyClimate> stations;
   try {
     stations = ReadStationTable(in, "fuzz.csv");
   } catch (const ClimateDataError&) {
-    return;
+    return false;
   }
   Expect(!stations.empty(), "an accepted table holds stations");
   for (const MonthlyClimate& c : stations) CheckClimate(c, {-90, 60, -100, 60, 15000});
+  return true;
 }
 
 }  // namespace
@@ -278,7 +277,14 @@ const char* ReaderName(Reader reader) {
   return "?";
 }
 
-void CheckInput(Reader reader, std::string_view input) {
+void Broken(const std::string& promise) {
+  std::fprintf(stderr, "BROKEN PROMISE in case %s: %s\n", VisibleText(CaseName()).c_str(),
+               VisibleText(promise).c_str());
+  std::fflush(stderr);
+  std::abort();
+}
+
+bool CheckInput(Reader reader, std::string_view input) {
   switch (reader) {
     case Reader::ProjectFile: return CheckProjectFile(input);
     case Reader::WeatherFile: return CheckWeatherFile(input);
@@ -286,6 +292,7 @@ void CheckInput(Reader reader, std::string_view input) {
     case Reader::StationTable: return CheckStationTable(input);
     case Reader::DefaultsSource: return CheckDefaultsSource(input);
   }
+  return false;
 }
 
 void SetCaseName(const std::string& name) {

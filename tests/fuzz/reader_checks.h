@@ -17,8 +17,12 @@ constexpr int kReaders = 5;
 // "project", "weather", "epw", "stations", "defaults".
 const char* ReaderName(Reader reader);
 
-// Runs the reader on `input` and checks its promise.
-void CheckInput(Reader reader, std::string_view input);
+// Runs the reader on `input` and checks its promise; true when the reader
+// accepted the input.
+bool CheckInput(Reader reader, std::string_view input);
+
+// Aborts naming the promise and the case.
+[[noreturn]] void Broken(const std::string& promise);
 
 // The case being checked, named when a promise breaks or a sanitizer reports.
 void SetCaseName(const std::string& name);
