@@ -318,10 +318,10 @@ std::vector<FuzzCase> HostileCases(Reader reader) {
   switch (reader) {
     case Reader::ProjectFile: {
       constexpr int kFuel = 4;
-      for (const double v : {1e30, -1e30, 1.7e38, 0.0, 5.0}) {
+      for (const char* v : {"1e30", "-1e30", "1.7e38", "0", "5"}) {
         ProjectState s = KindProject(2);
-        s.SetParamValue(1, 2, kFuel, v);
-        cases.push_back({"fuel " + std::to_string(v), ProjectText(s)});
+        s.SetParamValue(1, 2, kFuel, std::stod(v));
+        cases.push_back({std::string("fuel ") + v, ProjectText(s)});
       }
       ProjectState s = KindProject(6);
       s.SetParamValue(1, 6, 3, -1e30);  // a table reference far below -990
@@ -379,33 +379,45 @@ std::vector<FuzzCase> HostileCases(Reader reader) {
   return cases;
 }
 
+// The first `lines` lines of a text.
+std::string Head(const std::string& text, int lines) {
+  std::size_t end = 0;
+  for (int line = 0; line < lines && end < text.size(); ++line) end = text.find('\n', end) + 1;
+  return text.substr(0, end);
+}
+
 std::vector<FuzzCase> TruncatedCases(Reader reader) {
-  std::vector<FuzzCase> cases;
-  const std::vector<FuzzCase> seeds = SeedCases(reader);
-  const std::string& text = seeds.front().input;
+  const FuzzCase seed = SeedCases(reader).front();
+  // A cut is read up to where it ends: the table is cut within its first
+  // stations, the hourly file within its header, first hours and last hour
+  // (a cut there reads the whole year).
+  std::string text = seed.input;
+  if (reader == Reader::StationTable) text = Head(text, 4);
+  if (reader == Reader::Epw) text = Head(text, kEpwHeaderLines + 2);
   std::vector<std::size_t> cuts;
   if (reader == Reader::ProjectFile) {
-    // Every byte of the header and of the tables and plots, every real of the block.
-    for (std::size_t at = 0; at < text.size(); at += at >= testing::kLocationRecordAt + 35 && at < testing::kMonthlyCountAt ? 6 : 1)
-      cuts.push_back(at);
+    // Every byte of the header, the tables and the plots; every real of the block.
+    const auto inBlock = [](std::size_t at) {
+      return at >= testing::kLocationRecordAt + 35 && at < testing::kMonthlyCountAt;
+    };
+    for (std::size_t at = 0; at < text.size(); at += inBlock(at) ? 6 : 1) cuts.push_back(at);
   } else if (reader == Reader::WeatherFile) {
     for (std::size_t at = 0; at < 2 * kLocationRecordSize; at += at < 35 ? 1 : 6) cuts.push_back(at);
   } else {
-    // After every separator: of the whole table or source, of the hourly
-    // file's header and first and last hours.
-    std::size_t limit = text.size();
-    if (reader == Reader::Epw) {
-      std::size_t lineEnd = 0;
-      for (int line = 0; line < kEpwHeaderLines + 2; ++line) lineEnd = text.find('\n', lineEnd) + 1;
-      limit = lineEnd;
+    // After every separator; in the defaults source, of its keys and values.
+    for (std::size_t at = 0; at < text.size(); ++at) {
+      const bool boundary =
+          reader == Reader::DefaultsSource ? text[at] == '=' || text[at] == '\n' : IsSeparator(text[at]);
+      if (boundary) cuts.push_back(at + 1);
     }
-    for (std::size_t at = 0; at < limit; ++at)
-      if (IsSeparator(text[at])) cuts.push_back(at + 1);
-    if (reader == Reader::Epw)  // a few in the last hour: each reads the whole year
-      for (std::size_t at = text.size() - 100; at < text.size(); at += 10) cuts.push_back(at);
   }
+  std::vector<FuzzCase> cases;
   for (const std::size_t at : cuts)
-    cases.push_back({seeds.front().name + " cut at byte " + std::to_string(at), text.substr(0, at)});
+    cases.push_back({seed.name + " cut at byte " + std::to_string(at), text.substr(0, at)});
+  if (reader == Reader::Epw)
+    for (const std::size_t from_end : {1, 20, 60})
+      cases.push_back({seed.name + " cut " + std::to_string(from_end) + " bytes before its end",
+                       seed.input.substr(0, seed.input.size() - from_end)});
   return cases;
 }
 

@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -19,7 +20,6 @@
 #include "fuzz/fuzz_cases.h"
 #include "fuzz/reader_checks.h"
 
-// Under a sanitizer its report is followed by the name of the case.
 #if defined(__SANITIZE_ADDRESS__)
 #define SOLMON_HAS_SANITIZER_INTERFACE 1
 #elif defined(__has_feature)
@@ -28,7 +28,9 @@
 #endif
 #endif
 #ifdef SOLMON_HAS_SANITIZER_INTERFACE
-#include <sanitizer/common_interface_defs.h>
+// A report ends in abort(), whose handler names the case.
+extern "C" const char* __asan_default_options() { return "abort_on_error=1"; }
+extern "C" const char* __ubsan_default_options() { return "abort_on_error=1"; }
 #endif
 
 namespace solmon::fuzz {
@@ -43,6 +45,16 @@ std::atomic<std::uint64_t> checked{0};
 
 void PrintCase() {
   std::fprintf(stderr, "fuzz case: %s\n", CaseName().c_str());
+}
+
+// A sanitizer's report, a crash or a broken promise: the case follows it.
+void NameTheCaseOnAbort() {
+  for (const int signal : {SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL})
+    std::signal(signal, [](int caught) {
+      PrintCase();
+      std::signal(caught, SIG_DFL);
+      std::raise(caught);
+    });
 }
 
 // A case that takes a minute hangs: name it and stop.
@@ -124,7 +136,8 @@ int Run(double seconds, std::uint64_t seed) {
   std::printf("seed %llu, %.0f s:", static_cast<unsigned long long>(seed),
               std::chrono::duration<double>(Clock::now() - start).count());
   for (int r = 0; r < kReaders; ++r) {
-    std::printf(" %s %llu%s", ReaderName(static_cast<Reader>(r)), static_cast<unsigned long long>(counts[r]),
+    std::printf(" %s %llu (%.1f s)%s", ReaderName(static_cast<Reader>(r)),
+                static_cast<unsigned long long>(counts[r]), std::chrono::duration<double>(used[r]).count(),
                 r + 1 < kReaders ? "," : "\n");
     total += counts[r];
   }
@@ -152,9 +165,7 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-#ifdef SOLMON_HAS_SANITIZER_INTERFACE
-  __sanitizer_set_death_callback(PrintCase);
-#endif
+  NameTheCaseOnAbort();
   if (!seedsDir.empty()) return WriteSeeds(seedsDir);
   WatchForHangs();
   if (!replay.empty()) {

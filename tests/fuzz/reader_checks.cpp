@@ -118,26 +118,30 @@ void CheckAcceptedProject(const ProjectState& s) {
   CheckSheetsAndRun(s);
 }
 
-bool CheckProjectFile(std::string_view input) {
-  ProjectState s;
+// read(stream) on the input; false when it throws the reader's own Error.
+template <class Error, class Read>
+bool Accepted(std::string_view input, Read&& read) {
   std::istringstream in{std::string(input)};
   try {
-    ReadProject(s, in, "fuzz.SMN");
-  } catch (const ProjectFileError&) {
+    read(in);
+  } catch (const Error&) {
     return false;
   }
+  return true;
+}
+
+bool CheckProjectFile(std::string_view input) {
+  ProjectState s;
+  if (!Accepted<ProjectFileError>(input, [&](std::istream& in) { ReadProject(s, in, "fuzz.SMN"); }))
+    return false;
   CheckAcceptedProject(s);
   return true;
 }
 
 bool CheckDefaultsSource(std::string_view input) {
   ProjectState s;
-  std::istringstream in{std::string(input)};
-  try {
-    ReadProjectIni(s, in, "fuzz.ini");
-  } catch (const ProjectIniError&) {
+  if (!Accepted<ProjectIniError>(input, [&](std::istream& in) { ReadProjectIni(s, in, "fuzz.ini"); }))
     return false;
-  }
   CheckAcceptedProject(s);
   return true;
 }
@@ -240,25 +244,17 @@ void CheckClimate(const MonthlyClimate& c, const ClimateRanges& r) {
 }
 
 bool CheckEpw(std::string_view input) {
-  std::istringstream in{std::string(input)};
   MonthlyClimate c;
-  try {
-    c = ReadEpw(in, "fuzz.epw");
-  } catch (const ClimateDataError&) {
+  if (!Accepted<ClimateDataError>(input, [&](std::istream& in) { c = ReadEpw(in, "fuzz.epw"); }))
     return false;
-  }
   CheckClimate(c, {-70, 70, -70, 70, 9998 * 24});
   return true;
 }
 
 bool CheckStationTable(std::string_view input) {
-  std::istringstream in{std::string(input)};
   std::vector<MonthlyClimate> stations;
-  try {
-    stations = ReadStationTable(in, "fuzz.csv");
-  } catch (const ClimateDataError&) {
+  if (!Accepted<ClimateDataError>(input, [&](std::istream& in) { stations = ReadStationTable(in, "fuzz.csv"); }))
     return false;
-  }
   Expect(!stations.empty(), "an accepted table holds stations");
   for (const MonthlyClimate& c : stations) CheckClimate(c, {-90, 60, -100, 60, 15000});
   return true;
