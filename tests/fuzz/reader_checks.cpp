@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <optional>
 #include <sstream>
 
 #include "core/base/visible_text.h"
@@ -77,6 +78,22 @@ void CheckSaveAndReopen(const ProjectState& s) {
   Expect(SavedImage(again) == image, "a saved project reopens as it was saved");
 }
 
+// The run's outcome; nothing when the weather file could not be read. A run
+// that stops says why.
+std::optional<RunOutcome> CheckedRun(ProjectState& s, const RunRequest& request) {
+  SilentPrompts prompts;
+  RunOutcome outcome = RunOutcome::Cancelled;
+  try {
+    outcome = RunCalculation(s, request, prompts);
+  } catch (const WeatherFileError&) {
+    return std::nullopt;
+  } catch (const std::exception& e) {
+    Broken(std::string("a run ends with an outcome, not \"") + e.what() + "\"");
+  }
+  if (outcome == RunOutcome::Stopped) Expect(!s.ErrorMessage.empty(), "a stopped run says why");
+  return outcome;
+}
+
 void CheckResults(const ProjectState& s) {
   for (const auto& record : s.Results.MonthlyResults)
     for (const double v : record) Expect(std::isfinite(v), "a completed run's results are finite");
@@ -99,17 +116,7 @@ void CheckSheetsAndRun(ProjectState s) {
     }
   }
   if (s.LocationIndex < 0) s.LocationIndex = 1;  // every location: the weather file's check
-  SilentPrompts prompts;
-  RunOutcome outcome = RunOutcome::Cancelled;
-  try {
-    outcome = RunCalculation(s, false, prompts);
-  } catch (const WeatherFileError&) {
-    return;
-  } catch (const std::exception& e) {
-    Broken(std::string("a run ends with an outcome, not \"") + e.what() + "\"");
-  }
-  if (outcome == RunOutcome::Completed) CheckResults(s);
-  if (outcome == RunOutcome::Stopped) Expect(!s.ErrorMessage.empty(), "a stopped run says why");
+  if (CheckedRun(s, RunRequest{}) == RunOutcome::Completed) CheckResults(s);
 }
 
 void CheckAcceptedProject(const ProjectState& s) {
@@ -130,20 +137,23 @@ bool Accepted(std::string_view input, Read&& read) {
   return true;
 }
 
-bool CheckProjectFile(std::string_view input) {
+// A reader that fills a project from a stream.
+template <class Error, class Read>
+bool CheckProjectReader(std::string_view input, Read&& read) {
   ProjectState s;
-  if (!Accepted<ProjectFileError>(input, [&](std::istream& in) { ReadProject(s, in, "fuzz.SMN"); }))
-    return false;
+  if (!Accepted<Error>(input, [&](std::istream& in) { read(s, in); })) return false;
   CheckAcceptedProject(s);
   return true;
 }
 
+bool CheckProjectFile(std::string_view input) {
+  return CheckProjectReader<ProjectFileError>(
+      input, [](ProjectState& s, std::istream& in) { ReadProject(s, in, "fuzz.SMN"); });
+}
+
 bool CheckDefaultsSource(std::string_view input) {
-  ProjectState s;
-  if (!Accepted<ProjectIniError>(input, [&](std::istream& in) { ReadProjectIni(s, in, "fuzz.ini"); }))
-    return false;
-  CheckAcceptedProject(s);
-  return true;
+  return CheckProjectReader<ProjectIniError>(
+      input, [](ProjectState& s, std::istream& in) { ReadProjectIni(s, in, "fuzz.ini"); });
 }
 
 // ---- Weather files ----------------------------------------------------------
@@ -181,16 +191,7 @@ void CheckRunOverEveryLocation(const std::string& dir, int locations) {
   request.Sink = &file;
   request.FixedSlope = false;
   request.Slope = 10;
-  SilentPrompts prompts;
-  RunOutcome outcome = RunOutcome::Cancelled;
-  try {
-    outcome = RunCalculation(s, request, prompts);
-  } catch (const WeatherFileError&) {
-    return;
-  } catch (const std::exception& e) {
-    Broken(std::string("a run over every location ends with an outcome, not \"") + e.what() + "\"");
-  }
-  if (outcome == RunOutcome::Completed) CheckMultiLocationText(out.str(), locations);
+  if (CheckedRun(s, request) == RunOutcome::Completed) CheckMultiLocationText(out.str(), locations);
 }
 
 // Accepted: every record of the file can be listed.
