@@ -334,9 +334,11 @@ TEST_F(MultiLocationTest, StoppedRunWritesNoLineForTheStoppedLocation) {
 
 // Bytes after the last whole record are said, as listing the file says
 // them, and the run goes on over the whole records.
+// (Each test writes a file of its own: the tests may run at the same time.)
 TEST_F(MultiLocationTest, TrailingBytesAreReportedAndTheRunGoesOn) {
+  std::vector<std::uint8_t> bytes = testing::FileBytes(WeatherFilePath(s));
+  s.WeatherFileName = "TRAILING.WEA";
   const std::string path = WeatherFilePath(s);
-  std::vector<std::uint8_t> bytes = testing::FileBytes(path);
   bytes.resize(bytes.size() + 100, 0x41);
   testing::WriteBytes(path, bytes);
   ASSERT_EQ(Run(), RunOutcome::Completed);
@@ -349,7 +351,8 @@ TEST_F(MultiLocationTest, TrailingBytesAreReportedAndTheRunGoesOn) {
 
 // A name read from a damaged file cannot break the lines and columns.
 TEST_F(MultiLocationTest, ControlCharactersInNamesAreWrittenVisibly) {
-  testing::WriteTestWeatherFile("THREE.WEA", {SampleLocationEnglish("TAB\tCR\rLF\nESC\x1b", 43.1)});
+  testing::WriteTestWeatherFile("NAMES.WEA", {SampleLocationEnglish("TAB\tCR\rLF\nESC\x1b", 43.1)});
+  s.WeatherFileName = "NAMES.WEA";
   ASSERT_EQ(Run(), RunOutcome::Completed);
   const auto lines = Lines();
   ASSERT_EQ(lines.size(), 2u);
