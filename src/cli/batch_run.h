@@ -11,7 +11,8 @@
 
 namespace solmon::cli {
 
-// Every question is answered Yes; questions and messages go to standard error.
+// Every question is answered Yes; questions and messages go to standard error,
+// control characters (of names read from files) as visible escapes.
 class BatchPrompts : public UserPrompts {
  public:
   MessageButton ShowMessageBox(const std::string& text, int, bool) override;

@@ -6,6 +6,7 @@
 
 #include "cli/commands.h"
 #include "cli/options.h"
+#include "core/base/visible_text.h"
 
 namespace {
 
@@ -52,10 +53,12 @@ int main(int argc, char** argv) {
   try {
     return it->second.run(Args(argv + 2, argv + argc));
   } catch (const UsageError& e) {
-    std::cerr << "solmon-cli " << it->first << ": " << e.what() << "\n" << it->second.usage;
+    std::cerr << "solmon-cli " << it->first << ": " << solmon::VisibleText(e.what()) << "\n"
+              << it->second.usage;
     return kUsage;
   } catch (const std::exception& e) {
-    std::cerr << "solmon-cli: " << e.what() << "\n";
+    // Messages quote names and fields read from files.
+    std::cerr << "solmon-cli: " << solmon::VisibleText(e.what()) << "\n";
     return kFailed;
   }
 }

@@ -2,12 +2,12 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <string>
 
 #include "cli/commands.h"
 #include "cli/options.h"
+#include "core/base/visible_text.h"
 #include "core/files/project_file.h"
 #include "core/files/project_ini.h"
 #include "core/model/catalogue.h"
@@ -73,7 +73,7 @@ void PrintPlots(const ProjectState& s) {
   std::printf("Plots: %d\n", s.Plots.Count());
   int n = 0;
   for (const Plot& p : s.Plots.PlotList())
-    std::printf("  %d \"%s\": %zu line%s, %zu text item%s\n", ++n, p.Info.Title.Text().c_str(),
+    std::printf("  %d \"%s\": %zu line%s, %zu text item%s\n", ++n, VisibleText(p.Info.Title.Text()).c_str(),
                 p.Lines.size(), p.Lines.size() == 1 ? "" : "s", p.Texts.size(),
                 p.Texts.size() == 1 ? "" : "s");
 }
@@ -81,17 +81,17 @@ void PrintPlots(const ProjectState& s) {
 int Info(const std::string& path) {
   ProjectState s;
   const ProjectFileVersion v = ReadProject(s, path);
-  std::printf("File: %s\n", path.c_str());
-  std::printf("Version: %s (%d)\n", v.text.c_str(), v.number);
+  std::printf("File: %s\n", VisibleText(path).c_str());
+  std::printf("Version: %s (%d)\n", VisibleText(v.text).c_str(), v.number);
   std::printf("Units: %s\n", s.UnitSystem == 0 ? "SI" : "English");
   std::printf("System: %s\n", KindText(1, s.SheetKind[1]).c_str());
   std::printf("Collector: %s\n", KindText(2, s.SheetKind[2]).c_str());
   std::printf("Economics: %s\n", s.SheetKind[3] >= 1 ? "on" : "off");
   if (IsAllLocations(s.LocationIndex))
-    std::printf("Location: %s\n", s.LocationName.c_str());
+    std::printf("Location: %s\n", VisibleText(s.LocationName).c_str());
   else
     std::printf("Location: %d in %s, %s (latitude %.2f)\n", s.LocationIndex,
-                s.WeatherFileName.c_str(), s.LocationName.c_str(),
+                s.WeatherFileName.c_str(), VisibleText(s.LocationName).c_str(),
                 Real6ToDouble(s.Location.Record.Latitude));
   PrintTablesInUse(s);
   PrintPlots(s);
@@ -102,17 +102,15 @@ int Info(const std::string& path) {
 // weather file in `weatherDir` (ending with a separator, or empty for the
 // current folder).
 int FromIni(const std::string& ini, const std::string& out, const std::string& weatherDir) {
-  std::ifstream in(ini);
-  if (!in) throw ProjectIniError("cannot read \"" + ini + "\"");
   ProjectState s;
   s.ProgramDir = weatherDir;
-  ReadProjectIni(s, in, ini);
+  ReadProjectIniFile(s, ini);
   LoadLocation(s, s.LocationIndex);
   s.LocationName = s.Location.Record.Name();
   WriteProject(s, out);
-  std::printf("Wrote %s: %s, location %d of %s (%s)\n", out.c_str(),
+  std::printf("Wrote %s: %s, location %d of %s (%s)\n", VisibleText(out).c_str(),
               s.UnitSystem == 0 ? "SI" : "English", s.LocationIndex, s.WeatherFileName.c_str(),
-              s.LocationName.c_str());
+              VisibleText(s.LocationName).c_str());
   return kOk;
 }
 
@@ -120,8 +118,8 @@ int Save(const std::string& in, const std::string& out) {
   ProjectState s;
   const ProjectFileVersion v = ReadProject(s, in);
   WriteProject(s, out);
-  std::printf("Saved %s (version %s, read as %s)\n", out.c_str(), kProjectVersionText,
-              v.text.c_str());
+  std::printf("Saved %s (version %s, read as %s)\n", VisibleText(out).c_str(), kProjectVersionText,
+              VisibleText(v.text).c_str());
   return kOk;
 }
 

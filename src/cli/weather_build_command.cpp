@@ -10,6 +10,7 @@
 
 #include "cli/options.h"
 #include "cli/weather_commands.h"
+#include "core/base/visible_text.h"
 #include "core/weather/epw_file.h"
 #include "core/weather/monthly_climate.h"
 #include "core/weather/new_weather_file.h"
@@ -41,7 +42,7 @@ std::string TakeOutput(Args& args) {
 
 void Write(const std::string& path, const std::vector<LocationRecord>& records) {
   WriteWeatherFile(path, records);
-  std::cout << "wrote " << records.size() << " locations to " << path << "\n";
+  std::cout << "wrote " << records.size() << " locations to " << VisibleText(path) << "\n";
 }
 
 }  // namespace
@@ -58,6 +59,9 @@ int WeatherFromCsvCommand(Args args) {
     if (except.contains(station.country)) continue;
     records.push_back(ClimateToRecord(station));
   }
+  if (records.empty())
+    throw ClimateDataError(args[0] + ": no stations of the table are of the countries asked for; " +
+                           out + " was not written");
   Write(out, records);
   return kOk;
 }
@@ -68,10 +72,11 @@ int WeatherImportEpwCommand(Args args) {
   RejectUnknownOptions(args);
   if (args.empty()) throw UsageError("weather import-epw needs at least one EPW file");
   const EpwImportResult result = ImportEpwFiles(args, out, append);
-  std::cout << "wrote " << result.kept + result.names.size() << " locations to " << out << "\n";
+  std::cout << "wrote " << result.kept + result.names.size() << " locations to " << VisibleText(out)
+            << "\n";
   for (std::size_t i = 0; i < result.names.size(); ++i)
-    std::cout << "  " << result.kept + i + 1 << "  " << result.names[i] << "  from " << args[i]
-              << "\n";
+    std::cout << "  " << result.kept + i + 1 << "  " << VisibleText(result.names[i]) << "  from "
+              << VisibleText(args[i]) << "\n";
   return kOk;
 }
 

@@ -11,6 +11,7 @@
 #include "cli/commands.h"
 #include "cli/options.h"
 #include "cli/weather_commands.h"
+#include "core/base/visible_text.h"
 #include "core/model/units.h"
 #include "core/weather/weather_file.h"
 
@@ -40,8 +41,7 @@ bool IsWeatherFile(const std::filesystem::directory_entry& e) {
 
 void WarnAboutTrailingBytes(const std::string& path, const WeatherFileLayout& layout) {
   if (layout.trailingBytes > 0)
-    std::cerr << "solmon-cli: weather file \"" << path << "\" ends in " << layout.trailingBytes
-              << " bytes that are not a whole location record; they are ignored\n";
+    std::cerr << "solmon-cli: " << VisibleText(TrailingBytesNote(path, layout.trailingBytes)) << "\n";
 }
 
 int ListWeatherDirectory(const std::string& dir) {
@@ -52,10 +52,11 @@ int ListWeatherDirectory(const std::string& dir) {
   if (ec)
     throw WeatherFileError("cannot list the weather directory \"" + dir + "\": " + ec.message());
   std::sort(names.begin(), names.end());
-  if (names.empty()) std::cerr << "solmon-cli: no weather files (*.WEA) in \"" << dir << "\"\n";
+  if (names.empty())
+    std::cerr << "solmon-cli: no weather files (*.WEA) in \"" << VisibleText(dir) << "\"\n";
   for (const std::string& name : names) {
     const WeatherFileLayout layout = InspectWeatherFile(dir + name);
-    std::printf("%-15s %5d locations\n", name.c_str(), layout.locations);
+    std::printf("%-15s %5d locations\n", VisibleText(name).c_str(), layout.locations);
     WarnAboutTrailingBytes(dir + name, layout);
   }
   return kOk;

@@ -38,4 +38,27 @@ echo "$out" | grep -q 'bad.ini:[0-9]*: row 5 "Efficiency of fuel usage": This pa
 "$cli" project from-ini "$src" "$tmp/again.SMN" --weather-dir "$build/bin" >/dev/null \
   || fail "from-ini of the shipped source"
 cmp -s "$defaults" "$tmp/again.SMN" || fail "from-ini is not reproducible"
+
+# A source that is no regular file is refused at once.
+mkfifo "$tmp/pipe"
+for input in /dev/zero "$tmp/pipe"; do
+  out="$(timeout 20 "$cli" project from-ini "$input" "$tmp/dev.SMN" --weather-dir "$build/bin" 2>&1)"
+  [ $? -eq 1 ] || fail "from-ini of $input: $out"
+  echo "$out" | grep -q 'is not a regular file' || fail "from-ini $input message: $out"
+  timeout 20 "$cli" project info "$input" >/dev/null 2>&1; [ $? -eq 1 ] || fail "info of $input"
+done
+[ -e "$tmp/dev.SMN" ] && fail "a refused source wrote a project"
+
+# A save through a symbolic link replaces the file it leads to and keeps the
+# link; a link to nothing is refused.
+mkdir "$tmp/real"
+cp "$tmp/junk.SMN" "$tmp/real/target.SMN"
+ln -s real/target.SMN "$tmp/link.SMN"
+"$cli" project save "$defaults" "$tmp/link.SMN" >/dev/null || fail "save through a link"
+[ -L "$tmp/link.SMN" ] || fail "the save replaced the link"
+cmp -s "$defaults" "$tmp/real/target.SMN" || fail "the link's target was not saved"
+ln -s real/none.SMN "$tmp/dangling.SMN"
+out="$("$cli" project save "$defaults" "$tmp/dangling.SMN" 2>&1)" && fail "save through a dangling link"
+echo "$out" | grep -q 'which does not exist' || fail "dangling link message: $out"
+[ -e "$tmp/real/none.SMN" ] && fail "a dangling link's target was created"
 exit 0

@@ -43,6 +43,19 @@ stations=$(( $(stat -c %s "$weather") / 455 ))
 [ "$(wc -l <"$tmp/all.txt")" -eq $((stations + 1)) ] || fail "not one line per station"
 grep -q -- '-999' "$tmp/all.txt" && fail "a station without results"
 
+# A partial last record: the run goes on over the whole records and says so,
+# as weather list does; a name's control characters are written as escapes.
+mkdir "$tmp/cut"
+{ cat "$weather"; head -c 100 "$weather"; } > "$tmp/cut/US.WEA"
+printf '\016\033]0;owned\a\033[2J' | dd of="$tmp/cut/US.WEA" bs=1 seek=2 conv=notrunc status=none
+"$cli" run "$defaults" --all-locations --weather-dir "$tmp/cut" >"$tmp/cut.txt" 2>"$tmp/err.txt" ||
+  fail "all locations of a file with trailing bytes: $(cat "$tmp/err.txt")"
+[ "$(wc -l <"$tmp/cut.txt")" -eq $((stations + 1)) ] || fail "not one line per whole record"
+grep -q 'US.WEA" ends in 100 bytes that are not a whole location record; they are ignored' "$tmp/err.txt" ||
+  fail "trailing bytes not reported: $(cat "$tmp/err.txt")"
+grep -q $'\e' "$tmp/cut.txt" "$tmp/err.txt" && fail "a raw escape was printed"
+sed -n 2p "$tmp/cut.txt" | grep -qF '\x1b]0;owned\x07\x1b[2J'$'\t' || fail "escaped name: $(sed -n 2p "$tmp/cut.txt")"
+
 # Monthly layout with the slope following the latitude.
 "$cli" run "$defaults" --all-locations --weather-dir "$build/bin" --monthly --slope-offset 10 >"$tmp/m.txt" ||
   fail "monthly run"

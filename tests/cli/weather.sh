@@ -70,4 +70,40 @@ for n in 1 5 10; do
 done
 no_crash "$cli" weather list "$tmp/JUNK.WEA"
 no_crash "$cli" weather import-epw "$tmp/JUNK.WEA" --out "$tmp/X.WEA"
+
+# What is no regular file is refused at once, never read until memory runs out.
+mkfifo "$tmp/pipe"
+for input in /dev/zero "$tmp/pipe"; do
+  timeout 20 "$cli" weather import-epw "$input" --out "$tmp/DEV.WEA" >/dev/null 2>"$tmp/err"
+  [ $? -eq 1 ] || fail "import-epw of $input"
+  grep -q 'is not a regular file' "$tmp/err" || fail "import-epw $input message: $(cat "$tmp/err")"
+  timeout 20 "$cli" weather from-csv "$input" --out "$tmp/DEV.WEA" >/dev/null 2>"$tmp/err"
+  [ $? -eq 1 ] || fail "from-csv of $input"
+  timeout 20 "$cli" weather list "$input" >/dev/null 2>&1; [ $? -eq 1 ] || fail "list of $input"
+done
+[ -e "$tmp/DEV.WEA" ] && fail "a refused input wrote a weather file"
+
+# A table with only its header writes no empty weather file; neither do
+# countries that no station is of.
+head -n 1 "$csv" > "$tmp/empty.csv"
+"$cli" weather from-csv "$tmp/empty.csv" --out "$tmp/EMPTY.WEA" >/dev/null 2>"$tmp/err"; [ $? -eq 1 ] ||
+  fail "an empty station table exits 0"
+grep -q 'no stations' "$tmp/err" || fail "empty table message: $(cat "$tmp/err")"
+"$cli" weather from-csv "$csv" --country XXX --out "$tmp/EMPTY.WEA" >/dev/null 2>&1 && fail "no station of XXX"
+[ -e "$tmp/EMPTY.WEA" ] && fail "an empty weather file was written"
+
+# Control characters in names never reach the terminal: a station table's
+# become spaces, and a weather file's are shown as escapes.
+esc=$'\e]0;owned\a\e[2J'
+sed "2s/^PHOENIX AZ,/PHOE${esc}NIX,/" "$csv" > "$tmp/esc.csv"
+"$cli" weather from-csv "$tmp/esc.csv" --out "$tmp/ESC.WEA" >/dev/null || fail "from-csv with control characters"
+"$cli" weather list "$tmp/ESC.WEA" | grep -q '^   1  PHOE ]0;owned  \[2JNIX ' || fail "stored name: $("$cli" weather list "$tmp/ESC.WEA" | head -2)"
+head -c 455 "$build/bin/US.WEA" > "$tmp/RAW.WEA"
+printf '\016\033]0;owned\a\033[2J' | dd of="$tmp/RAW.WEA" bs=1 seek=2 conv=notrunc status=none
+for command in "list $tmp/RAW.WEA" "show $tmp/RAW.WEA 1"; do
+  # shellcheck disable=SC2086
+  "$cli" weather $command >"$tmp/out" 2>&1 || fail "weather $command"
+  grep -q $'\e' "$tmp/out" && fail "weather $command printed a raw escape"
+  grep -qF '\x1b]0;owned\x07\x1b[2J' "$tmp/out" || fail "weather $command: $(cat "$tmp/out")"
+done
 exit 0

@@ -88,6 +88,7 @@ ProjectState SampleProject(int unitSystem) {
   Set(s, 3, 1, 8, 0.50);
   Set(s, 3, 1, 10, 10);
   Set(s, 3, 1, 12, 20);
+  Set(s, 3, 1, 27, 2);  // not a commercial system
   if (unitSystem == 1) {
     // Every set in English units, as its sheet converts it.
     s.UnitSystem = 1;

@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 
@@ -436,6 +437,29 @@ TEST_F(WeatherDialogsTest, ABareOutputNameGoesBesideTheProject) {
   EXPECT_TRUE(QFile::exists(Path("bare-output.txt")));
   EXPECT_FALSE(QFile::exists(started + "/bare-output.txt"));
   EXPECT_EQ(QDir::currentPath(), started);
+}
+
+// Bytes after the last whole record are said among the calculation
+// messages, as solmon-cli says them, and every whole record is run.
+TEST_F(WeatherDialogsTest, CalculateOverAllLocationsSaysTrailingBytes) {
+  {
+    std::ofstream cut(Wea("CO.WEA"), std::ios::binary | std::ios::app);
+    cut << std::string(90, 'x');
+  }
+  state.WeatherFileName = "CO.WEA";
+  state.LocationIndex = -3;
+  const QString out = Path("cities.txt");
+  WhenModal([&] {
+    app->MulticityOutputDlg->FileNameBox->setText(out);
+    app->MulticityOutputDlg->OKBtnClick();
+  });
+  app->CalculateClick();
+  QFile f(out);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll().count("\r\n"), 4);
+  const std::string note = TrailingBytesNote(Wea("CO.WEA"), 90);
+  EXPECT_TRUE(std::any_of(prompts.messages.begin(), prompts.messages.end(),
+                          [&](const std::string& m) { return m.find(note) != std::string::npos; }));
 }
 
 // With SOLMON_SCREENSHOTS=DIR the dialogs are saved there as pictures.

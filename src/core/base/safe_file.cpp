@@ -76,26 +76,39 @@ namespace {
                       "; the file on disk was not changed.");
 }
 
-// A fresh temporary beside the target; the name of a crashed save's leftover
-// is not reused.
-std::string CreateTemporary(const std::string& path, SaveOps& ops, std::FILE*& file) {
+// A fresh temporary beside the file it replaces; the name of a crashed
+// save's leftover is not reused. `path` names the file in messages.
+std::string CreateTemporary(const std::string& path, const std::string& target, SaveOps& ops,
+                            std::FILE*& file) {
   int err = 0;
   for (int n = 0; n < 100; ++n) {
-    const std::string name = path + ".saving" + (n ? std::to_string(n) : std::string()) + "~";
+    const std::string name = target + ".saving" + (n ? std::to_string(n) : std::string()) + "~";
     err = ops.Create(name, file);
     if (err == 0) return name;
     if (err != EEXIST) break;
   }
-  const fs::path folder = fs::path(path).parent_path();
+  const fs::path folder = fs::path(target).parent_path();
   std::error_code ec;
   if (!folder.empty() && !fs::is_directory(folder, ec))
     Fail(path, "there is no such folder");
   Fail(path, "cannot create a file in its folder: " + FileErrorReason(err));
 }
 
-void CheckTargetWritable(const std::string& path) {
+// The file a save replaces: a symbolic link is saved through, as editors do,
+// so the link stays and its target gets the new contents.
+std::string SaveTarget(const std::string& path) {
   std::error_code ec;
-  const fs::file_status st = fs::status(path, ec);
+  if (!fs::is_symlink(fs::symlink_status(path, ec))) return path;
+  const fs::path target = fs::canonical(path, ec);
+  if (!ec) return target.string();
+  const fs::path link = fs::read_symlink(path, ec);
+  if (ec) Fail(path, "it is a symbolic link that cannot be read: " + ec.message());
+  Fail(path, "it is a symbolic link to \"" + link.string() + "\", which does not exist");
+}
+
+void CheckTargetWritable(const std::string& path, const std::string& target) {
+  std::error_code ec;
+  const fs::file_status st = fs::status(target, ec);
   if (ec || !fs::exists(st)) return;
   if (fs::is_directory(st)) Fail(path, FileErrorReason(EISDIR));
   constexpr auto kWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
@@ -117,16 +130,17 @@ void ReplaceFile(const std::string& path, std::span<const std::uint8_t> bytes) {
 }
 
 void ReplaceFile(const std::string& path, std::span<const std::uint8_t> bytes, SaveOps& ops) {
-  CheckTargetWritable(path);
+  const std::string target = SaveTarget(path);
+  CheckTargetWritable(path, target);
   std::FILE* file = nullptr;
-  const std::string temporary = CreateTemporary(path, ops, file);
+  const std::string temporary = CreateTemporary(path, target, ops, file);
   int err = ops.Write(file, bytes.data(), bytes.size());
   if (err == 0) err = ops.Flush(file);
   const int closeErr = ops.Close(file);
   if (err == 0) err = closeErr;
   if (err == 0) {
-    CopyPermissions(path, temporary);
-    err = ops.Rename(temporary, path);
+    CopyPermissions(target, temporary);
+    err = ops.Rename(temporary, target);
   }
   if (err != 0) {
     std::error_code ec;

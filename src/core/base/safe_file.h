@@ -2,7 +2,9 @@
 // Replacing a file without ever destroying the previous one: the new bytes go
 // to a temporary file in the same folder, are flushed to the disk, and the
 // temporary is renamed over the target. A failure removes the temporary and
-// leaves the target as it was.
+// leaves the target as it was. A symbolic link is saved through: the file it
+// leads to is replaced (its temporary lies in that file's folder) and the
+// link stays; a link that leads nowhere is an error.
 
 #include <cstdint>
 #include <cstdio>

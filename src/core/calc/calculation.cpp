@@ -82,6 +82,15 @@ void StopForCollectorRow(Calculation& c, int row, const std::string& requirement
   StopForParameter(c, kCollectorSheet, c.CollectorSheetKind(), row, requirement);
 }
 
+bool StopForChoiceOutsideList(Calculation& c, int sheet, int kind, int row, double value) {
+  const int code = CatalogueEntry(sheet, kind, row).code;
+  if (RowNatureOf(sheet, row, code) != RowNature::Choice || ChoiceSelection(code, value) >= 0) return false;
+  std::string items;
+  for (const std::string& item : ChoiceItems(code)) items += (items.empty() ? "" : ", ") + item;
+  StopForParameter(c, sheet, kind, row, "must be one of " + items);
+  return true;
+}
+
 void StopForParameter(Calculation& c, int sheet, int kind, int row, const std::string& requirement) {
   static const char* sheetNames[] = {"", "system", "collector", "economics"};
   const char* sheetName = sheet >= 1 && sheet <= 3 ? sheetNames[sheet] : "";

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -168,5 +169,25 @@ void StopForCollectorRow(Calculation& c, int row, const std::string& requirement
 
 // The trimmed caption of a catalogue row, for messages.
 std::string RowCaption(int sheet, int kind, int row);
+
+// The first row of the sheets the project shows (its current kinds) for
+// which found(sheet, kind, row, code) holds; code is the row's catalogue code.
+template <class Found>
+std::optional<ParameterAddress> FindCurrentRow(const ProjectState& s, Found&& found) {
+  for (int sheet = 1; sheet <= kSheets; ++sheet) {
+    const int kind = s.SheetKind[sheet];
+    if (!SheetKindExists(sheet, kind)) continue;
+    const int rows = SheetRowCount(sheet, kind);
+    for (int row = 1; row <= rows; ++row)
+      if (found(sheet, kind, row, CatalogueEntry(sheet, kind, row).code))
+        return ParameterAddress{sheet, kind, row};
+  }
+  return std::nullopt;
+}
+
+// A choice row whose value rounds to no item of its list (a damaged project,
+// or a table of monthly values that gives one): stops the run naming the
+// row and true; false for a value the models can use.
+bool StopForChoiceOutsideList(Calculation& c, int sheet, int kind, int row, double value);
 
 }  // namespace solmon

@@ -67,7 +67,7 @@ template <class SetupSurface>
 std::optional<MonthFuel> StartMonth(Calculation& c, int m, const FuelRows& rows,
                                     SetupSurface&& setupSurface) {
   ApplyMonthlyValues(c, m);
-  if (!setupSurface() || c.Stopped()) return std::nullopt;
+  if (c.Stopped() || !setupSurface() || c.Stopped()) return std::nullopt;
   MonthlyRadiation(c, m);
   if (c.Stopped()) return std::nullopt;
   return ReadMonthFuel(c, rows);

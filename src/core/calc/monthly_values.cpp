@@ -48,22 +48,16 @@ void ApplyMonthlyValues(Calculation& c, int month) {
     if (a.sheet < 1 || a.sheet > kSheets || a.kind != s.SheetKind[a.sheet]) continue;
     if (!IsCatalogueRow(a.sheet, a.kind, a.row) || IsExtraTableRow(a.sheet, a.kind, a.row)) continue;
     c.Params.Set(a.sheet, a.kind, a.row, (*s.MonthlyTables[t])[month]);
+    if (StopForChoiceOutsideList(c, a.sheet, a.kind, a.row, c.Params.Value(a.sheet, a.kind, a.row))) return;
   }
 }
 
 std::optional<ParameterAddress> FindDanglingReference(const Calculation& c) {
-  for (int sheet = 1; sheet <= kSheets; ++sheet) {
-    const int kind = c.s.SheetKind[sheet];
-    if (!SheetKindExists(sheet, kind)) continue;
-    const int rows = SheetRowCount(sheet, kind);
-    for (int row = 1; row <= rows; ++row) {
-      if (!c.s.HoldsTableReference(sheet, kind, row)) continue;  // the run has changed no row yet
-      const int code = RowCode(sheet, kind, row);
-      if (RowNatureOf(sheet, row, code) != RowNature::Numeric || IsExtraTableRow(sheet, kind, row)) continue;
-      if (!IsOwned(c, OwnerCode(sheet, kind, row))) return ParameterAddress{sheet, kind, row};
-    }
-  }
-  return std::nullopt;
+  return FindCurrentRow(c.s, [&](int sheet, int kind, int row, int code) {
+    return c.s.HoldsTableReference(sheet, kind, row) &&  // the run has changed no row yet
+           RowNatureOf(sheet, row, code) == RowNature::Numeric && !IsExtraTableRow(sheet, kind, row) &&
+           !IsOwned(c, OwnerCode(sheet, kind, row));
+  });
 }
 
 }  // namespace solmon

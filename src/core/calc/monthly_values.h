@@ -12,7 +12,8 @@ namespace solmon {
 // run's parameters. Of two tables with the same owner the earlier is freed
 // (in the project) when the later is met, and the later applies from the
 // next month on. Tables of kinds not shown, of angle or depreciation rows,
-// or naming no catalogue row are skipped.
+// or naming no catalogue row are skipped. A table that gives a choice row a
+// value outside its list stops the run.
 void ApplyMonthlyValues(Calculation& c, int month);
 
 // A row of a current sheet whose value is a monthly table reference that no

@@ -61,6 +61,13 @@ bool StopForDanglingReference(Calculation& c) {
   return true;
 }
 
+// A damaged project whose choice row holds no item of its list.
+bool StopForChoiceOutsideList(Calculation& c) {
+  return FindCurrentRow(c.s, [&](int sheet, int kind, int row, int) {
+           return StopForChoiceOutsideList(c, sheet, kind, row, c.Params.Value(sheet, kind, row));
+         }).has_value();
+}
+
 void RunEconomicsIfOn(Calculation& c) {
   if (c.Stopped() || !EconomicsOn(c.s)) return;
   RunEconomics(c.s, c.Params);
@@ -85,6 +92,7 @@ RunOutcome RunAllLocations(Calculation& c, const RunRequest& request) {
   if (!request.Sink) return RunOutcome::Cancelled;
   // The file as it is now: it may have grown or shrunk since it was chosen.
   const WeatherFileRecords file(WeatherFilePath(s));
+  if (file.TrailingBytes() > 0) c.prompts.CalculationMessage(TrailingBytesNote(file.Path(), file.TrailingBytes()));
   request.Sink->Begin(c.SystemKind, EconomicsOn(s));
   for (int i = 1; i <= file.Count() && !c.Stopped(); ++i) {
     c.SetLocation(LoadedLocation(file.Path(), file.Record(i), s.UnitSystem));
@@ -153,7 +161,10 @@ RunOutcome RunCalculation(ProjectState& s, const RunRequest& request, UserPrompt
   Calculation c(s, prompts);
   KeepRunLocation keep(c);
   s.ResultsValid = false;  // whatever the run leaves in the store is not the last results
-  if (StopForDanglingReference(c)) return RunOutcome::Stopped;
+  if (StopForDanglingReference(c) || StopForChoiceOutsideList(c)) {
+    BlankResults(s.Results);
+    return RunOutcome::Stopped;
+  }
   return IsAllLocations(s.LocationIndex) ? RunAllLocations(c, request) : RunSingleLocation(c, request.Sink);
 }
 

@@ -40,9 +40,13 @@ struct ProjectFileVersion {
   int number = 0;    // 570
 };
 
+// The largest project file read; a project with its plots is some kilobytes.
+constexpr std::uintmax_t kMaxProjectFileBytes = 64 * 1024 * 1024;
+
 // Reads the project into a fresh state and replaces the open project only when
 // the whole file was read; on any failure `s` is left exactly as it was.
-// `Modified` keeps its value, `ResultsValid` is cleared. The window layout
+// `Modified` keeps its value, `ResultsValid` is cleared. A path must name a
+// regular file of at most kMaxProjectFileBytes. The window layout
 // is the file's, for the desktop program to place its sheets by; the same
 // file reads the same everywhere. Throws ProjectFileError.
 ProjectFileVersion ReadProject(ProjectState& s, const std::string& path,

@@ -1,10 +1,14 @@
 #include "core/files/project_ini.h"
 
 #include <algorithm>
+#include <array>
+#include <climits>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <vector>
 
+#include "core/base/whole_file.h"
 #include "core/files/project_file.h"
 #include "core/model/catalogue.h"
 #include "core/model/numbers.h"
@@ -49,11 +53,20 @@ class IniReader {
   }
 
   int Integer(const Entry& e, int lo, int hi) const {
-    const double v = Number(e);
-    if (v != static_cast<int>(v) || v < lo || v > hi)
+    const std::optional<int> v = WholeNumberIn(Number(e), lo, hi);
+    if (!v)
       Fail(e.line, e.key + " must be a whole number from " + std::to_string(lo) + " to " +
                        std::to_string(hi));
-    return static_cast<int>(v);
+    return *v;
+  }
+
+  // A value the project stores as a six-byte real.
+  Real6 Stored(const Entry& e, double v) const {
+    try {
+      return DoubleToReal6(v);
+    } catch (const Real6Overflow&) {
+      Fail(e.line, "\"" + e.key + "\" holds a value too large to be stored (above 1.7e38)");
+    }
   }
 
   std::vector<double> Numbers(const Entry& e) const {
@@ -130,12 +143,14 @@ void ReadWindows(const IniReader& ini, const Section& sec, ProjectState& p) {
     const Entry& e = *k[std::to_string(s)];
     const std::vector<double> v = ini.Numbers(e);
     if (v.size() != 5) ini.Fail(e.line, "expected VISIBLE LEFT TOP RIGHT BOTTOM");
-    for (double x : v)
-      if (x != static_cast<short>(x)) ini.Fail(e.line, "window values are whole numbers");
-    if (v[0] != 0 && v[0] != 1) ini.Fail(e.line, "the visible flag is 0 or 1");
-    p.Layout.Sheets[s] = {static_cast<std::uint8_t>(v[0]),
-                          {static_cast<short>(v[1]), static_cast<short>(v[2]),
-                           static_cast<short>(v[3]), static_cast<short>(v[4])}};
+    std::array<short, 5> w{};
+    for (std::size_t i = 0; i < w.size(); ++i) {
+      const auto x = WholeNumberIn(v[i], SHRT_MIN, SHRT_MAX);
+      if (!x) ini.Fail(e.line, "window values are whole numbers from -32768 to 32767");
+      w[i] = static_cast<short>(*x);
+    }
+    if (w[0] != 0 && w[0] != 1) ini.Fail(e.line, "the visible flag is 0 or 1");
+    p.Layout.Sheets[s] = {static_cast<std::uint8_t>(w[0]), {w[1], w[2], w[3], w[4]}};
   }
 }
 
@@ -145,7 +160,7 @@ void ReadTable(const IniReader& ini, const Section& sec, ValueTable& table, bool
   const std::vector<double> v = ini.Numbers(e);
   if (monthly ? v.size() != 12 : (v.size() != 10 && v.size() != 12))
     ini.Fail(e.line, monthly ? "expected twelve monthly values" : "expected ten or twelve values");
-  for (std::size_t i = 0; i < v.size(); ++i) table[i + 1] = DoubleToReal6(v[i]);
+  for (std::size_t i = 0; i < v.size(); ++i) table[i + 1] = ini.Stored(e, v[i]);
   if (!monthly) return;
   const Entry& o = *k["owner"];
   int sheet = 0, kind = 0, row = 0;
@@ -176,9 +191,7 @@ double ChoiceValue(const IniReader& ini, const Entry& e, int code) {
   for (std::size_t i = 0; i < items.size(); ++i)
     if (items[i] == e.value) return ChoiceStoredValue(code, static_cast<int>(i));
   const ParsedNumber n = ParseNumber(e.value);
-  const int selection = n.ok() ? ChoiceSelection(code, n.value) : -1;
-  if (!n.ok() || n.value != static_cast<int>(n.value) || selection < 0 ||
-      selection >= static_cast<int>(items.size())) {
+  if (!n.ok() || !WholeNumberIn(n.value, -1, 1000) || ChoiceSelection(code, n.value) < 0) {
     std::string list;
     for (const std::string& item : items) list += (list.empty() ? "" : ", ") + item;
     ini.Fail(e.line, "\"" + e.value + "\" is none of the choices " + list);
@@ -198,8 +211,8 @@ void ReadParameterSet(const IniReader& ini, const Section& sec, ProjectState& p,
       continue;
     }
     const ParsedNumber rowNumber = ParseNumber(e.key);
-    const int row = rowNumber.ok() ? static_cast<int>(rowNumber.value) : 0;
-    if (!rowNumber.ok() || row != rowNumber.value || row < 1 || row > rows)
+    const int row = rowNumber.ok() ? WholeNumberIn(rowNumber.value, 1, rows).value_or(0) : 0;
+    if (row == 0)
       ini.Fail(e.line, "\"" + e.key + "\" is no row of " + SheetTitle(sheet, kind) + " (1.." +
                            std::to_string(rows) + ")");
     if (given[row]) ini.Fail(e.line, "row " + e.key + " is given twice");
@@ -222,7 +235,7 @@ void ReadParameterSet(const IniReader& ini, const Section& sec, ProjectState& p,
         if (!problem.empty()) ini.Fail(e.line, "row " + e.key + " \"" + caption + "\": " + problem);
       }
     }
-    p.SetParamValue(sheet, kind, row, v);
+    p.SetParamValue(sheet, kind, row, Real6ToDouble(ini.Stored(e, v)));
   }
   if (marker < 0) ini.Fail(sec.line, "[" + sec.name + "] lacks \"units\"");
   for (int row = sheet == kSystemSheet ? 2 : 1; row <= rows; ++row)
@@ -286,6 +299,16 @@ void ReadProjectIni(ProjectState& s, std::istream& in, const std::string& name) 
   ProjectState fresh;
   ReadSections(ini, fresh);
   TakeProjectFields(s, fresh);
+}
+
+void ReadProjectIniFile(ProjectState& s, const std::string& path) {
+  std::istringstream in;
+  try {
+    in.str(ReadWholeTextFile(path, kMaxProjectIniBytes, "project source"));
+  } catch (const FileAccessError& e) {
+    throw ProjectIniError(e.what());
+  }
+  ReadProjectIni(s, in, path);
 }
 
 }  // namespace solmon

@@ -15,6 +15,7 @@
 // the comment of a row must begin with the row's caption, so a value cannot
 // silently end up in the wrong row.
 
+#include <cstdint>
 #include <istream>
 #include <stdexcept>
 #include <string>
@@ -33,5 +34,12 @@ class ProjectIniError : public std::runtime_error {
 // file. Throws ProjectIniError naming the source, the line and the problem;
 // `s` is then unchanged.
 void ReadProjectIni(ProjectState& s, std::istream& in, const std::string& name);
+
+// The largest source read: a real one is some 15 KB.
+constexpr std::uintmax_t kMaxProjectIniBytes = 1024 * 1024;
+
+// ReadProjectIni of a file: a regular file of at most kMaxProjectIniBytes.
+// Throws ProjectIniError also when it cannot be read.
+void ReadProjectIniFile(ProjectState& s, const std::string& path);
 
 }  // namespace solmon

@@ -5,10 +5,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
+#include <sstream>
 
 #include "core/base/byte_image.h"
+#include "core/base/whole_file.h"
 #include "core/files/project_file.h"
 #include "core/model/catalogue.h"
 #include "core/model/weather_file_name.h"
@@ -334,15 +334,13 @@ ProjectFileVersion ReadProject(ProjectState& s, std::istream& in, const std::str
 
 ProjectFileVersion ReadProject(ProjectState& s, const std::string& path,
                                const ProjectReadOptions& options) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  const fs::file_status st = fs::status(path, ec);
-  if (!fs::exists(st))
-    throw ProjectFileError("Cannot open \"" + path + "\": there is no such file");
-  if (!fs::is_regular_file(st))
-    throw ProjectFileError("Cannot open \"" + path + "\": it is not a file");
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw ProjectFileError("Cannot open \"" + path + "\": " + FileErrorReason(errno));
+  std::string bytes;
+  try {
+    bytes = ReadWholeTextFile(path, kMaxProjectFileBytes, "project file");
+  } catch (const FileAccessError& e) {
+    throw ProjectFileError(e.what());
+  }
+  std::istringstream in(std::move(bytes));
   return ReadProject(s, in, path, options);
 }
 

@@ -164,8 +164,12 @@ int ChoiceStoredValue(int code, int selection) {
 }
 
 int ChoiceSelection(int code, double stored) {
+  // A damaged file may hold any value; none far from the list is converted.
+  const int count = static_cast<int>(ChoiceItems(code).size());
+  if (!(std::fabs(stored) <= count + 1)) return -1;
   const int value = static_cast<int>(std::nearbyint(stored));
-  return ValidationKind(code) == 117 ? value : value - 1;
+  const int selection = ValidationKind(code) == 117 ? value : value - 1;
+  return selection >= 0 && selection < count ? selection : -1;
 }
 
 std::vector<RowSwitch> ChoiceEnabling(int code, int selection) {

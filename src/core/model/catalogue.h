@@ -47,7 +47,8 @@ const std::vector<std::string>& ChoiceItems(int code);
 // The stored number of the item at 0-based `selection`: selection + 1, but
 // the item's own number for list 117.
 int ChoiceStoredValue(int code, int selection);
-// The 0-based selection for a stored (rounded) value.
+// The 0-based selection for a stored (rounded) value; -1 for a value that
+// rounds to no item of the list (a damaged project).
 int ChoiceSelection(int code, double stored);
 
 // What a choice does to the rows below it. Actions are applied in order.

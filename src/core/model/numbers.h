@@ -3,7 +3,9 @@
 // shares.
 
 #include <cmath>
+#include <climits>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,7 +42,20 @@ std::string TrimSpaces(std::string_view text, std::size_t maxLength = 255);
 
 // Round to nearest, halves to the even neighbour (the default rounding mode).
 inline double RoundHalfEven(double x) { return std::nearbyint(x); }
-inline long RoundToInt(double x) { return std::lrint(x); }
+// A value a damaged file may hold (1e30, an infinity) rounds to the end of
+// the int range it lies beyond, so no conversion overflows and no caller's
+// arithmetic on the result does; no valid value comes near either end.
+inline long RoundToInt(double x) {
+  if (!(x > INT_MIN && x < INT_MAX)) return x > 0 ? INT_MAX : INT_MIN;
+  return std::lrint(x);
+}
+
+// x as an int when it is a whole number from lo to hi; nothing otherwise
+// (a fraction, a value out of range, or no number at all).
+inline std::optional<int> WholeNumberIn(double x, int lo, int hi) {
+  if (!(x >= lo && x <= hi) || x != std::floor(x)) return std::nullopt;
+  return static_cast<int>(x);
+}
 
 double PowerOf(double exponent, double base);
 double IntPower(int n, double x);

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "core/model/catalogue.h"
+#include "core/model/numbers.h"
 
 namespace solmon {
 
@@ -25,7 +26,7 @@ double ProjectState::CurrentParamValue(int sheet, int row) const {
 
 int ProjectState::TableOwner(int table) const {
   const auto& slot = MonthlyTables.at(table);
-  return slot ? static_cast<int>(std::lrint(Real6ToDouble((*slot)[0]))) : 0;
+  return slot ? static_cast<int>(RoundToInt(Real6ToDouble((*slot)[0]))) : 0;
 }
 
 int ProjectState::AllocateMonthlyTable() {
@@ -55,7 +56,7 @@ TableRef ProjectState::ResolveReference(int code, double value) {
   const int kind = ValidationKind(code);
   if (kind >= 16 && kind <= 18) return {TableFamily::Extra, kind - 15};
   if (code < 0) return {};  // a single-valued row holds no table
-  const long n = -990 - std::lrint(value);
+  const long n = -990 - RoundToInt(value);
   if (n < 1 || n > kMonthlySlots) return {};
   return {TableFamily::Monthly, static_cast<int>(n)};
 }

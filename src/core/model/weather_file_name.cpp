@@ -1,16 +1,12 @@
 #include "core/model/weather_file_name.h"
 
+#include "core/base/visible_text.h"
+
 namespace solmon {
 
 namespace {
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
-
-bool HasControlCharacter(const std::string& name) {
-  for (const unsigned char c : name)
-    if (c < 0x20 || c == 0x7F) return true;
-  return false;
-}
 
 }  // namespace
 
@@ -21,6 +17,7 @@ std::string WeatherFileNameProblem(const std::string& name) {
   if (name.find_first_of("/\\:") != std::string::npos)
     return "the weather file name " + Quoted(name) +
            " holds a path; weather files are named without a directory";
+  if (name == ".") return "the weather file name \".\" names a folder, not a file";
   if (name.find("..") != std::string::npos)
     return "the weather file name " + Quoted(name) + " holds \"..\"";
   if (HasControlCharacter(name)) return "the weather file name holds a control character";

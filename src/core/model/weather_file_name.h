@@ -9,7 +9,7 @@ namespace solmon {
 constexpr int kWeatherFileNameMax = 15;
 
 // A weather file name is a bare name of at most 15 characters: no path
-// separator, no "..", no control character. Returns an empty string when the
+// separator, not "." and no "..", no control character. Returns an empty string when the
 // name is acceptable, otherwise why not.
 std::string WeatherFileNameProblem(const std::string& name);
 

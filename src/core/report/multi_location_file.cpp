@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "core/base/visible_text.h"
 #include "core/model/numbers.h"
 
 namespace solmon {
@@ -78,7 +79,8 @@ void MultiLocationWriter::WriteHeader() {
 
 void MultiLocationWriter::WriteLocation(const std::string& name, const ThermalResults& results,
                                         const EconomicsResults& economics) {
-  Item(name);
+  // A tab or a line end in a damaged file's name would break the columns.
+  Item(VisibleText(name));
   const int first = monthly_ ? 1 : kYearRecord;
   for (int record = first; record <= kYearRecord; ++record) {
     if (monthly_) Item(RecordLabel(record));

@@ -1,7 +1,8 @@
 #pragma once
 // The text file of a multi-location run: a header line and one line per
 // location, every item followed by a tab, lines ended by CR LF, each item
-// handed to the file at once.
+// handed to the file at once. A control character in a location's name is
+// written as a visible escape ("\x09"), so the columns and lines hold.
 
 #include <fstream>
 #include <optional>

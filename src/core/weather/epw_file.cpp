@@ -3,8 +3,10 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <sstream>
 #include <vector>
 
+#include "core/base/visible_text.h"
 #include "core/model/numbers.h"
 #include "core/weather/psychrometrics.h"
 #include "core/weather/text_fields.h"
@@ -25,6 +27,8 @@ struct FieldSpec {
 };
 
 constexpr FieldSpec kMonth{2, "month", 1, 12, 1e300};
+constexpr FieldSpec kDay{3, "day", 1, 31, 1e300};
+constexpr FieldSpec kHour{4, "hour", 1, 24, 1e300};
 constexpr FieldSpec kDryBulb{7, "dry bulb temperature", -70, 70, 99.9};
 constexpr FieldSpec kDewPoint{8, "dew point temperature", -70, 70, 99.9};
 constexpr FieldSpec kPressure{10, "station pressure", 31000, 120000, 999999};
@@ -44,6 +48,7 @@ class EpwLine {
   EpwLine(const std::string& label, int number, const std::string& text)
       : label_(label), number_(number), fields_(SplitFields(text)) {}
 
+  int Number() const { return number_; }
   std::size_t FieldCount() const { return fields_.size(); }
   const std::string& Text(std::size_t field) const { return fields_[field - 1]; }
 
@@ -74,6 +79,11 @@ class EpwLine {
     return v;
   }
   double Required(const FieldSpec& f) const { return *Value(f); }
+  int Whole(const FieldSpec& f) const {
+    const double v = Required(f);
+    if (v != std::floor(v)) Fail(f, Text(f.number) + " is not a whole number");
+    return static_cast<int>(v);
+  }
 
  private:
   const std::string& label_;
@@ -88,15 +98,75 @@ struct MonthSums {
   double albedo = 0;
 };
 
-void AddHour(const EpwLine& line, std::array<MonthSums, 13>& sums) {
+// Dew point and dry bulb are given to a tenth of a degree.
+constexpr double kTemperatureRounding = 0.1;
+
+// The hours of the year the lines gave: a mean over a year with hours
+// missing (a file cut short, a sample of each month) would be biased, and an
+// hour given twice counts twice.
+class YearCoverage {
+ public:
+  YearCoverage() : lines_(13 * 32 * 25, 0) {}
+
+  void Add(const EpwLine& line, int month, int day, int hour) {
+    static constexpr int kMaxDays[13] = {0, 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (day > kMaxDays[month])
+      line.Fail(kDay, std::to_string(day) + " is no day of month " + std::to_string(month));
+    int& first = lines_[Index(month, day, hour)];
+    if (first != 0)
+      line.Fail(HourText(month, day, hour) + " is given twice, first on line " + std::to_string(first));
+    first = line.Number();
+  }
+
+  // Every hour of every month, February 29 all or nothing.
+  void CheckComplete(const std::string& label) const {
+    static constexpr int kDays[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    bool leap = false;
+    for (int hour = 1; hour <= 24; ++hour) leap = leap || lines_[Index(2, 29, hour)] != 0;
+    for (int month = 1; month <= 12; ++month)
+      for (int day = 1; day <= kDays[month] + (month == 2 && leap ? 1 : 0); ++day)
+        for (int hour = 1; hour <= 24; ++hour)
+          if (lines_[Index(month, day, hour)] == 0)
+            throw ClimateDataError(label + ": " + HourText(month, day, hour) +
+                                   " is missing; an EPW file must hold every hour of a whole year "
+                                   "(8760 hours, 8784 with February 29)");
+  }
+
+ private:
+  static std::size_t Index(int month, int day, int hour) {
+    return static_cast<std::size_t>((month * 32 + day) * 25 + hour);
+  }
+  static std::string HourText(int month, int day, int hour) {
+    return "month " + std::to_string(month) + ", day " + std::to_string(day) + ", hour " +
+           std::to_string(hour);
+  }
+  std::vector<int> lines_;  // [month][day][hour]: the line that gave it, or 0
+};
+
+// The hour's humidity ratio; an hour whose dew point lies above its dry bulb
+// or reaches the station pressure's boiling point has none.
+double HourHumidityRatio(const EpwLine& line, double dryBulb, double dewPoint) {
+  if (dewPoint > dryBulb + kTemperatureRounding)
+    line.Fail("the dew point " + line.Text(kDewPoint.number) + " is above the dry bulb temperature " +
+              line.Text(kDryBulb.number));
+  const double pressure = line.Required(kPressure);
+  const double w = HumidityRatio(SaturationPressure(dewPoint), pressure);
+  if (!(w > 0 && std::isfinite(w)))
+    line.Fail("the dew point " + line.Text(kDewPoint.number) + " at the station pressure " +
+              line.Text(kPressure.number) + " gives no humidity ratio");
+  return w;
+}
+
+void AddHour(const EpwLine& line, std::array<MonthSums, 13>& sums, YearCoverage& year) {
   line.ExpectFields(kHourFields);
-  const double month = line.Required(kMonth);
-  if (month != std::floor(month)) line.Fail(kMonth, line.Text(kMonth.number) + " is not a month");
-  MonthSums& s = sums[static_cast<int>(month)];
+  const int month = line.Whole(kMonth);
+  year.Add(line, month, line.Whole(kDay), line.Whole(kHour));
+  MonthSums& s = sums[month];
+  const double dryBulb = line.Required(kDryBulb);
   const double dewPoint = line.Required(kDewPoint);
-  s.dryBulb += line.Required(kDryBulb);
+  s.humidity += HourHumidityRatio(line, dryBulb, dewPoint);
+  s.dryBulb += dryBulb;
   s.dewPoint += dewPoint;
-  s.humidity += HumidityRatio(SaturationPressure(dewPoint), line.Required(kPressure));
   s.global += line.Required(kGlobal);
   if (const auto albedo = line.Value(kAlbedo, true)) {
     s.albedo += *albedo;
@@ -105,10 +175,10 @@ void AddHour(const EpwLine& line, std::array<MonthSums, 13>& sums) {
   ++s.hours;
 }
 
-std::string Squeezed(std::string text) {
+std::string Squeezed(const std::string& text) {
   std::string out;
-  for (char c : text) {
-    if (c == '.' || c == '_' || static_cast<unsigned char>(c) < 0x20) c = ' ';
+  for (char c : ControlsAsSpaces(text)) {
+    if (c == '.' || c == '_') c = ' ';
     if (c == ' ' && (out.empty() || out.back() == ' ')) continue;
     out += c;
   }
@@ -128,13 +198,11 @@ MonthlyClimate ClimateFromLocation(const EpwLine& line) {
   return c;
 }
 
-void SetMonthlyMeans(const std::string& label, const std::array<MonthSums, 13>& sums,
-                     MonthlyClimate& c) {
+// Every month has its hours: the year was checked complete.
+void SetMonthlyMeans(const std::array<MonthSums, 13>& sums, MonthlyClimate& c) {
   MonthlyValues humidity{};
   for (int m = 1; m <= 12; ++m) {
     const MonthSums& s = sums[m];
-    if (s.hours == 0)
-      throw ClimateDataError(label + ": month " + std::to_string(m) + " has no hours");
     c.globalHorizontal[m] = s.global * 24 / s.hours;
     c.dryBulb[m] = s.dryBulb / s.hours;
     c.dewPoint[m] = s.dewPoint / s.hours;
@@ -170,6 +238,7 @@ MonthlyClimate ReadEpw(std::istream& in, const std::string& label) {
   int number = 1;
   bool inData = false;
   std::array<MonthSums, 13> sums{};
+  YearCoverage year;
   while (std::getline(in, text)) {
     ++number;
     if (!inData) {
@@ -177,15 +246,16 @@ MonthlyClimate ReadEpw(std::istream& in, const std::string& label) {
       continue;
     }
     if (text.empty() || text == "\r") continue;
-    AddHour(EpwLine(label, number, text), sums);
+    AddHour(EpwLine(label, number, text), sums, year);
   }
   if (!inData) throw ClimateDataError(label + ": there is no DATA PERIODS line");
-  SetMonthlyMeans(label, sums, climate);
+  year.CheckComplete(label);
+  SetMonthlyMeans(sums, climate);
   return climate;
 }
 
 MonthlyClimate ReadEpwFile(const std::string& path) {
-  std::ifstream in = OpenClimateFile(path);
+  std::istringstream in(ReadClimateFile(path, kMaxEpwBytes, "EPW file"));
   return ReadEpw(in, path);
 }
 

@@ -1,5 +1,7 @@
 #include "core/weather/monthly_climate.h"
 
+#include <cmath>
+
 #include "core/weather/psychrometrics.h"
 
 namespace solmon {
@@ -39,6 +41,11 @@ LocationRecord ClimateToRecord(const MonthlyClimate& c) {
     tAmb[m] = CelsiusToFahrenheit(c.dryBulb[m]);
     reflect[m] = c.albedo[m].value_or(SnowRuleReflectance(c.dryBulb[m]));
   }
+  const MonthlyValues humidity = c.humidityRatio.value_or(HumidityFromDewPoint(c));
+  for (int m = 1; m <= 12; ++m)
+    if (!(humidity[m] > 0 && std::isfinite(humidity[m])))
+      throw ClimateDataError("the climate data of \"" + c.name + "\" give no humidity ratio for month " +
+                             std::to_string(m));
   LocationRecord r;
   r.SetName(c.name);
   try {
@@ -46,7 +53,7 @@ LocationRecord ClimateToRecord(const MonthlyClimate& c) {
     r.DegDayBase = DoubleToReal6(kDegreeDayBaseF);
     Store(r.HBar, hBar);
     Store(r.TAmb, tAmb);
-    Store(r.HumRatio, c.humidityRatio.value_or(HumidityFromDewPoint(c)));
+    Store(r.HumRatio, humidity);
     Store(r.TMains, MainsTemperatures(tAmb, c.latitude));
     Store(r.Reflect, reflect);
   } catch (const Real6Overflow&) {

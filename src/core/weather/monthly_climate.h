@@ -41,7 +41,8 @@ double SnowRuleReflectance(double dryBulb);
 // The record in file (English) units: HBar in Btu/ft^2 (1 Wh/m^2 =
 // 0.316998 Btu/ft^2), TAmb in F, HumRatio, TMains by the mains correlation,
 // Reflect, DegDayBase 65 F. Throws ClimateDataError for a name that is empty
-// or longer than 32 characters, or a value a record cannot hold.
+// or longer than 32 characters, a humidity ratio that is not above 0, or a
+// value a record cannot hold.
 LocationRecord ClimateToRecord(const MonthlyClimate& climate);
 
 }  // namespace solmon

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <sstream>
 
+#include "core/base/visible_text.h"
+#include "core/model/numbers.h"
 #include "core/weather/text_fields.h"
 
 namespace solmon {
@@ -64,10 +67,21 @@ std::vector<std::string> RequiredColumns() {
   return names;
 }
 
+// A monthly mean dew point above the mean dry bulb is no climate (the
+// table's means are given to a tenth of a degree).
+void CheckDewPoints(const StationRow& row, const MonthlyClimate& c) {
+  for (int m = 1; m <= 12; ++m)
+    if (c.dewPoint[m] > c.dryBulb[m] + 0.1)
+      row.Fail(MonthColumn("tdp_c_", m), "the dew point " + row.Text(MonthColumn("tdp_c_", m)) +
+                                             " is above the dry bulb temperature " +
+                                             row.Text(MonthColumn("tdb_c_", m)));
+}
+
 MonthlyClimate ClimateOf(const StationRow& row) {
   MonthlyClimate c;
-  c.name = row.Text("wea_name");
-  if (c.name.empty() || c.name.size() > kLocationNameMax)
+  // Control characters become spaces, as in an EPW file's names.
+  c.name = ControlsAsSpaces(row.Text("wea_name"));
+  if (TrimSpaces(c.name).empty() || c.name.size() > kLocationNameMax)
     row.Fail("wea_name", "the name must have 1 to 32 characters");
   c.country = row.Text("country");
   c.latitude = row.Number("latitude", -90, 90);
@@ -75,13 +89,13 @@ MonthlyClimate ClimateOf(const StationRow& row) {
   c.globalHorizontal = row.Months("ghi_wh_m2_day_", 0, 15000);
   c.dryBulb = row.Months("tdb_c_", -90, 60);
   c.dewPoint = row.Months("tdp_c_", -100, 60);
+  CheckDewPoints(row, c);
   return c;
 }
 
 }  // namespace
 
-std::vector<MonthlyClimate> ReadStationTable(const std::string& path) {
-  std::ifstream in = OpenClimateFile(path);
+std::vector<MonthlyClimate> ReadStationTable(std::istream& in, const std::string& path) {
   std::string line;
   if (!std::getline(in, line)) throw ClimateDataError(path + ": the file is empty");
   const std::vector<std::string> header = SplitFields(line);
@@ -100,7 +114,13 @@ std::vector<MonthlyClimate> ReadStationTable(const std::string& path) {
                              std::to_string(header.size()));
     stations.push_back(ClimateOf(StationRow(path, number, columns, std::move(fields))));
   }
+  if (stations.empty()) throw ClimateDataError(path + ": no stations; the table has only its header");
   return stations;
+}
+
+std::vector<MonthlyClimate> ReadStationTable(const std::string& path) {
+  std::istringstream in(ReadClimateFile(path, kMaxStationTableBytes, "station table"));
+  return ReadStationTable(in, path);
 }
 
 }  // namespace solmon

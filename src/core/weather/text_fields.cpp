@@ -1,10 +1,8 @@
 #include "core/weather/text_fields.h"
 
-#include <cerrno>
 #include <cmath>
-#include <cstring>
-#include <filesystem>
 
+#include "core/base/whole_file.h"
 #include "core/model/numbers.h"
 #include "core/weather/monthly_climate.h"
 
@@ -30,16 +28,13 @@ std::optional<double> FieldNumber(std::string_view field) {
   return p.value;
 }
 
-std::ifstream OpenClimateFile(const std::string& path) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec))
-    throw ClimateDataError("cannot read \"" + path + "\": it is a directory");
-  errno = 0;
-  std::ifstream in(path, std::ios::binary);
-  if (!in)
-    throw ClimateDataError("cannot read \"" + path +
-                           "\": " + (errno ? std::strerror(errno) : "cannot open the file"));
-  return in;
+std::string ReadClimateFile(const std::string& path, std::uintmax_t maxBytes,
+                            const std::string& what) {
+  try {
+    return ReadWholeTextFile(path, maxBytes, what);
+  } catch (const FileAccessError& e) {
+    throw ClimateDataError(e.what());
+  }
 }
 
 }  // namespace solmon

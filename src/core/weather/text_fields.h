@@ -1,7 +1,7 @@
 #pragma once
 // Comma-separated text lines of climate tables and hourly weather files.
 
-#include <fstream>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,7 +17,9 @@ std::vector<std::string> SplitFields(std::string_view line);
 // is not a number.
 std::optional<double> FieldNumber(std::string_view field);
 
-// Opens a text file for reading. Throws ClimateDataError when it cannot.
-std::ifstream OpenClimateFile(const std::string& path);
+// The whole text of a regular file of at most `maxBytes` bytes; `what` names
+// its kind in messages. Throws ClimateDataError when it cannot be read.
+std::string ReadClimateFile(const std::string& path, std::uintmax_t maxBytes,
+                            const std::string& what);
 
 }  // namespace solmon

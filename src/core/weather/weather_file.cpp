@@ -2,10 +2,7 @@
 
 #include "core/weather/weather_file.h"
 
-#include <climits>
-#include <filesystem>
 #include <fstream>
-#include <system_error>
 
 #include "core/base/whole_file.h"
 
@@ -47,10 +44,17 @@ void CheckRecord(const std::string& path, int n, const LocationRecord& record) {
 
 std::vector<std::uint8_t> ReadBytes(const std::string& path) {
   try {
-    return ReadWholeFile(path);
+    return ReadWholeFile(path, kMaxWeatherFileBytes, "weather file");
   } catch (const FileAccessError& e) {
     throw WeatherFileError(e.what());
   }
+}
+
+void CheckLocationCount(const std::string& path, std::size_t count) {
+  if (count > static_cast<std::size_t>(kMaxWeatherLocations))
+    throw WeatherFileError("weather file " + Quoted(path) + " would hold " +
+                           Plural(count, "location") + ", more than " +
+                           std::to_string(kMaxWeatherLocations) + "; it was not written");
 }
 
 void ReplaceWeatherFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
@@ -73,12 +77,18 @@ std::string WeatherFilePath(const ProjectState& s) {
 }
 
 WeatherFileLayout InspectWeatherFile(const std::string& path) {
-  std::error_code ec;
-  const std::uintmax_t size = std::filesystem::file_size(path, ec);
-  if (ec) throw WeatherFileError("cannot read weather file " + Quoted(path) + ": " + ec.message());
-  if (size / kLocationRecordSize > static_cast<std::uintmax_t>(INT_MAX))
-    throw WeatherFileError("weather file " + Quoted(path) + " is too large");
+  std::uintmax_t size = 0;
+  try {
+    size = RegularFileSize(path, kMaxWeatherFileBytes, "weather file");
+  } catch (const FileAccessError& e) {
+    throw WeatherFileError(e.what());
+  }
   return {static_cast<int>(size / kLocationRecordSize), size % kLocationRecordSize};
+}
+
+std::string TrailingBytesNote(const std::string& path, std::uintmax_t trailingBytes) {
+  return "weather file " + Quoted(path) + " ends in " + std::to_string(trailingBytes) +
+         " bytes that are not a whole location record; they are ignored";
 }
 
 int CountLocations(const std::string& path) {
@@ -124,6 +134,7 @@ std::vector<LocationRecord> ReadWeatherFile(const std::string& path) {
 void WriteLocation(const std::string& path, int n, const LocationRecord& record) {
   const WeatherFileLayout layout = InspectWeatherFile(path);
   CheckLocationNumber(path, layout, n, layout.locations + 1);
+  CheckLocationCount(path, static_cast<std::size_t>(n));
   std::vector<std::uint8_t> bytes = ReadBytes(path);
   const std::size_t at = static_cast<std::size_t>(n - 1) * kLocationRecordSize;
   if (bytes.size() < at + kLocationRecordSize) bytes.resize(at + kLocationRecordSize);
@@ -132,6 +143,7 @@ void WriteLocation(const std::string& path, int n, const LocationRecord& record)
 }
 
 void WriteWeatherFile(const std::string& path, const std::vector<LocationRecord>& records) {
+  CheckLocationCount(path, records.size());
   std::vector<std::uint8_t> bytes(records.size() * kLocationRecordSize);
   for (std::size_t i = 0; i < records.size(); ++i)
     records[i].ToBytes(bytes.data() + i * kLocationRecordSize);

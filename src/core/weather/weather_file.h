@@ -13,6 +13,12 @@
 
 namespace solmon {
 
+// A weather file holds at most this many locations: a project stores the
+// location number in 16 bits. A larger file is refused before it is read.
+constexpr int kMaxWeatherLocations = 32767;
+constexpr std::uintmax_t kMaxWeatherFileBytes =
+    static_cast<std::uintmax_t>(kMaxWeatherLocations + 1) * kLocationRecordSize - 1;
+
 // A weather file that cannot be read or written, or a bad location number or
 // file name. The message says which file and why.
 class WeatherFileError : public std::runtime_error {
@@ -51,6 +57,8 @@ class WeatherFileRecords {
   // Throws WeatherFileError when the file cannot be read.
   explicit WeatherFileRecords(const std::string& path);
   int Count() const { return static_cast<int>(bytes_.size() / kLocationRecordSize); }
+  // The bytes after the last whole record (a damaged file).
+  std::size_t TrailingBytes() const { return bytes_.size() % kLocationRecordSize; }
   // Record n (1-based). Throws WeatherFileError for a damaged record.
   LocationRecord Record(int n) const;
   const std::string& Path() const { return path_; }
@@ -66,8 +74,13 @@ struct WeatherFileLayout {
   int locations = 0;
   std::uintmax_t trailingBytes = 0;
 };
-// Throws WeatherFileError when the file cannot be read.
+// Throws WeatherFileError when the file cannot be read: no regular file, or
+// larger than kMaxWeatherFileBytes.
 WeatherFileLayout InspectWeatherFile(const std::string& path);
+
+// What every front end says about such bytes: "weather file "X" ends in N
+// bytes that are not a whole location record; they are ignored".
+std::string TrailingBytesNote(const std::string& path, std::uintmax_t trailingBytes);
 
 // Number of whole records. Throws WeatherFileError when the file cannot be read.
 int CountLocations(const std::string& path);
@@ -75,11 +88,13 @@ int CountLocations(const std::string& path);
 // Reads record n (1-based). Throws WeatherFileError.
 LocationRecord ReadLocation(const std::string& path, int n);
 
-// Writes the record at (n - 1) * 455; n = count + 1 appends. Throws WeatherFileError.
+// Writes the record at (n - 1) * 455; n = count + 1 appends, up to
+// kMaxWeatherLocations. Throws WeatherFileError.
 void WriteLocation(const std::string& path, int n, const LocationRecord& record);
 
-// Creates or replaces a whole weather file with these records, in order.
-// Throws WeatherFileError; an existing file is then unchanged.
+// Creates or replaces a whole weather file with these records, in order (at
+// most kMaxWeatherLocations). Throws WeatherFileError; an existing file is
+// then unchanged.
 void WriteWeatherFile(const std::string& path, const std::vector<LocationRecord>& records);
 
 // Every record of a file, in order. Throws WeatherFileError.

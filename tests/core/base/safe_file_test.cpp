@@ -133,6 +133,39 @@ TEST(SafeFile, ReplacesTheFileAndKeepsItsPermissions) {
   EXPECT_EQ(FileBytes(path + ".saving~"), (std::vector<std::uint8_t>{9}));
 }
 
+// A save through a symbolic link replaces the file it leads to, in that
+// file's folder, and keeps the link; a link to nothing is an error that
+// creates nothing.
+TEST(SafeFile, SavesThroughASymbolicLink) {
+  namespace fs = std::filesystem;
+  TempDir dir;
+  fs::create_directory(dir.Path() / "real");
+  const std::string target = dir.File("real/p.SMN");
+  ReplaceFile(target, std::vector<std::uint8_t>{1, 2, 3});
+  const std::string link = dir.File("link.SMN");
+  fs::create_symlink("real/p.SMN", link);
+  const std::string chain = dir.File("chain.SMN");
+  fs::create_symlink("link.SMN", chain);
+  ReplaceFile(chain, std::vector<std::uint8_t>{4, 5});
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_TRUE(fs::is_symlink(chain));
+  EXPECT_EQ(FileBytes(target), (std::vector<std::uint8_t>{4, 5}));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path() / "real"), fs::directory_iterator()), 1);
+
+  const std::string dangling = dir.File("dangling.SMN");
+  fs::create_symlink("real/none.SMN", dangling);
+  try {
+    ReplaceFile(dangling, std::vector<std::uint8_t>{6});
+    FAIL() << "saved through a dangling link";
+  } catch (const FileSaveError& e) {
+    EXPECT_NE(std::string(e.what()).find("is a symbolic link to \"real/none.SMN\", which does not exist"),
+              std::string::npos)
+        << e.what();
+  }
+  EXPECT_TRUE(fs::is_symlink(dangling));
+  EXPECT_FALSE(fs::exists(dir.File("real/none.SMN")));
+}
+
 TEST(SafeFile, SaveClearsModified) {
   TempDir dir;
   ProjectState s = RecognisableProject();

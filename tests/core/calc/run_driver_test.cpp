@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "support/calc_fixture.h"
+#include "support/temp_dir.h"
 #include "core/calc/monthly_values.h"
 #include "core/model/project_rules.h"
 #include "core/model/sheet_model.h"
@@ -141,6 +142,30 @@ TEST(RunDriver, DanglingTableReferenceStopsNamingTheRow) {
   EXPECT_EQ(s.ParamBlock, block);
   SetTable(s, 5, 1203, 300);  // once the table is there and owned, the run goes
   EXPECT_EQ(RunCalculation(s, false, prompts), RunOutcome::Completed);
+}
+
+// A choice row holding a value no item of its list rounds to (a damaged
+// project, or a table of monthly values that gives it one) stops the run
+// naming the row, and its sheet shows no selection.
+TEST(RunDriver, AChoiceOutsideItsListStopsNamingTheRow) {
+  constexpr int kFuel = 4;
+  const std::string named = "\"Fuel\" of the system sheet must be one of Elec, Gas, Oil, Other";
+  for (const double stored : {0.0, 5.0, 1e30, -1e30, 1.7e38}) {
+    ProjectState s = SampleProject(0);
+    Set(s, 1, 2, kFuel, stored);
+    RecordingPrompts prompts;
+    EXPECT_EQ(RunCalculation(s, false, prompts), RunOutcome::Stopped) << stored;
+    EXPECT_NE(s.ErrorMessage.find(named), std::string::npos) << s.ErrorMessage;
+    for (int r = 1; r <= 13; ++r) EXPECT_EQ(Records(s)[r][1], kNoValue);
+    const SheetModel sheet(s, 1);
+    EXPECT_EQ(sheet.Row(kFuel).Selection, -1) << stored;
+    EXPECT_EQ(sheet.Row(kFuel).ValueText(), "");
+  }
+  ProjectState s = SampleProject(0);
+  SetTable(s, 3, 1200 + kFuel, 2, 1e29);  // Gas in January, then no fuel at all
+  RecordingPrompts prompts;
+  EXPECT_EQ(RunCalculation(s, false, prompts), RunOutcome::Stopped);
+  EXPECT_NE(s.ErrorMessage.find(named), std::string::npos) << s.ErrorMessage;
 }
 
 TEST(RunDriver, AnUnknownSystemKindStops) {
@@ -305,6 +330,33 @@ TEST_F(MultiLocationTest, StoppedRunWritesNoLineForTheStoppedLocation) {
   EXPECT_EQ(Run(), RunOutcome::Stopped);
   EXPECT_EQ(Lines().size(), 1u);  // the header
   EXPECT_EQ(s.ErrorCode, 0);
+}
+
+// Bytes after the last whole record are said, as listing the file says
+// them, and the run goes on over the whole records.
+// (Each test writes a file of its own: the tests may run at the same time.)
+TEST_F(MultiLocationTest, TrailingBytesAreReportedAndTheRunGoesOn) {
+  std::vector<std::uint8_t> bytes = testing::FileBytes(WeatherFilePath(s));
+  s.WeatherFileName = "TRAILING.WEA";
+  const std::string path = WeatherFilePath(s);
+  bytes.resize(bytes.size() + 100, 0x41);
+  testing::WriteBytes(path, bytes);
+  ASSERT_EQ(Run(), RunOutcome::Completed);
+  EXPECT_EQ(Lines().size(), 4u);
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_EQ(prompts.messages[0], TrailingBytesNote(path, 100));
+  EXPECT_NE(prompts.messages[0].find("ends in 100 bytes that are not a whole location record"),
+            std::string::npos);
+}
+
+// A name read from a damaged file cannot break the lines and columns.
+TEST_F(MultiLocationTest, ControlCharactersInNamesAreWrittenVisibly) {
+  testing::WriteTestWeatherFile("NAMES.WEA", {SampleLocationEnglish("TAB\tCR\rLF\nESC\x1b", 43.1)});
+  s.WeatherFileName = "NAMES.WEA";
+  ASSERT_EQ(Run(), RunOutcome::Completed);
+  const auto lines = Lines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[1].rfind("TAB\\x09CR\\x0dLF\\x0aESC\\x1b\t", 0), 0u) << lines[1];
 }
 
 TEST_F(MultiLocationTest, WithoutAnOutputTheRunIsCancelled) {

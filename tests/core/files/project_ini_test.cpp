@@ -122,7 +122,20 @@ INSTANTIATE_TEST_SUITE_P(
         BadSource{"unknown_section", "\\[extra 3\\]", "[extra 4]", "unknown section [extra 4]"},
         BadSource{"missing_set", "\\[sheet 2 kind 5\\]", "[sheet 2 kind 4]",
                   "[sheet 2 kind 4] is given twice"},
-        BadSource{"window", "1 = 1 0 0 558 440", "1 = 1 0 0 558", "expected VISIBLE LEFT TOP"}),
+        BadSource{"window", "1 = 1 0 0 558 440", "1 = 1 0 0 558", "expected VISIBLE LEFT TOP"},
+        // Values no integer or stored real can hold are refused before any conversion.
+        BadSource{"huge_choice", "4 = Gas  ; Fuel", "4 = 1e30  ; Fuel", "\"1e30\" is none of the choices"},
+        BadSource{"infinite_choice", "4 = Gas  ; Fuel", "4 = 1e999  ; Fuel", "\"1e999\" is none of the choices"},
+        BadSource{"infinite_units", "units = 0  ; units marker", "units = 1e999",
+                  "units must be a whole number from 0 to 1"},
+        BadSource{"huge_window", "1 = 1 0 0 558 440", "1 = 1 0 0 558 1e10",
+                  "window values are whole numbers from -32768 to 32767"},
+        BadSource{"huge_row_key", "9 = 20  ; Environmental", "1e10 = 20  ; Environmental temperature (C)",
+                  "\"1e10\" is no row of Pebble Bed Storage System"},
+        BadSource{"huge_value", "9 = 20  ; Environmental", "9 = 1e39  ; Environmental temperature (C)",
+                  "\"9\" holds a value too large to be stored"},
+        BadSource{"infinite_table_value", "values = 1 1 0.995", "values = 1 1e999 0.995 0.99 0.98 0.96 0.92 0.84 0.6 0",
+                  "\"values\" holds a value too large to be stored"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/model/project_state.h"
 #include "core/model/units.h"
 
@@ -78,6 +80,18 @@ TEST(ChoiceLists, StoredNumbers) {
   }
   EXPECT_EQ(ChoiceItems(112).size(), 12u);
   EXPECT_EQ(ChoiceItems(104)[3], "Other");
+}
+
+// A damaged file may hold anything in a choice row: what rounds to no item is
+// no selection, however far outside the list it lies.
+TEST(ChoiceLists, ValuesOutsideTheListSelectNothing) {
+  for (const double stored : {0.0, 5.0, -1.0, 0.4, 4.6, 1e10, -1e10, 1e30, -1e30, 1.7e38, -1.7e38,
+                              std::numeric_limits<double>::infinity(),
+                              std::numeric_limits<double>::quiet_NaN()})
+    EXPECT_EQ(ChoiceSelection(104, stored), -1) << stored;
+  EXPECT_EQ(ChoiceSelection(104, 4.4), 3);
+  EXPECT_EQ(ChoiceSelection(117, -0.4), 0);
+  EXPECT_EQ(ChoiceSelection(117, 5), -1);
 }
 
 bool Enabled(const std::vector<RowSwitch>& s, int off, SwitchTarget t) {

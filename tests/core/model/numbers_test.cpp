@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <charconv>
+#include <climits>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
@@ -150,6 +151,23 @@ TEST(Text, UpperCaseAndTrim) {
   EXPECT_EQ(TrimSpaces("  a b \t "), "a b \t");
   EXPECT_EQ(TrimSpaces("   "), "");
   EXPECT_EQ(TrimSpaces(" abcdef ", 3), "abc");
+}
+
+// A damaged file may hold any real: the conversions to integers never
+// overflow, and a value that is no whole number in range gives none.
+TEST(NumericRoutines, ConversionsToIntegersOfAnyValue) {
+  const double inf = HUGE_VAL, nan = std::nan("");
+  EXPECT_EQ(RoundToInt(2.5), 2);
+  EXPECT_EQ(RoundToInt(-3.5), -4);
+  EXPECT_EQ(RoundToInt(1e30), INT_MAX);
+  EXPECT_EQ(RoundToInt(inf), INT_MAX);
+  EXPECT_EQ(RoundToInt(-1e30), INT_MIN);
+  EXPECT_EQ(RoundToInt(nan), INT_MIN);
+  EXPECT_EQ(RoundToInt(1e30) - 1, INT_MAX - 1L);
+  EXPECT_EQ(WholeNumberIn(3, 0, 5), 3);
+  EXPECT_EQ(WholeNumberIn(-32768, SHRT_MIN, SHRT_MAX), -32768);
+  for (const double v : {3.5, 6.0, -1.0, 1e10, -1e10, 1e30, inf, -inf, nan})
+    EXPECT_FALSE(WholeNumberIn(v, 0, 5)) << v;
 }
 
 TEST(NumericRoutines, PowersLogsAndClampedInverseTrig) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <sstream>
 
 #include "support/weather_fixtures.h"
@@ -137,7 +138,41 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadStationTables,
                                                     "PHOENIX ARIZONA UNITED STATES OF AM,",
                                                     "line 2, column wea_name"},
                                            BadTable{"latitude", ",33.450,", ",133.450,",
-                                                    "column latitude: 133.450 is outside"}));
+                                                    "column latitude: 133.450 is outside"},
+                                           BadTable{"dew point", ",11.7,-2.2,", ",11.7,13.2,",
+                                                    "line 2, column tdp_c_01: the dew point 13.2 is "
+                                                    "above the dry bulb temperature 13.0"}));
+
+std::string TableText() {
+  std::ifstream in(kStations);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+TEST(StationTable, ATableWithoutStationsIsRefused) {
+  const std::string all = TableText();
+  for (const std::string& text : {all.substr(0, all.find('\n') + 1), all.substr(0, all.find('\n')) + "\n\r\n\n"}) {
+    std::istringstream in(text);
+    try {
+      ReadStationTable(in, "empty.csv");
+      FAIL() << "accepted";
+    } catch (const ClimateDataError& e) {
+      EXPECT_EQ(std::string(e.what()), "empty.csv: no stations; the table has only its header");
+    }
+  }
+}
+
+// A name holding terminal control sequences is stored with spaces instead,
+// as names from EPW files are.
+TEST(StationTable, ControlCharactersInNamesBecomeSpaces) {
+  std::string text = TableText();
+  text.replace(text.find("PHOENIX AZ,"), 10, "PHOE\x1b]0;x\x07NIX AZ");
+  std::istringstream in(text);
+  const std::vector<MonthlyClimate> all = ReadStationTable(in, "stations.csv");
+  EXPECT_EQ(all.front().name, "PHOE ]0;x NIX AZ");
+  EXPECT_EQ(ClimateToRecord(all.front()).Name(), "PHOE ]0;x NIX AZ");
+}
 
 // The Long Beach hourly file reproduces its row of the station table at the
 // table's rounding (whole Wh/m^2, 0.1 C).
@@ -167,43 +202,95 @@ TEST(EpwFile, LongBeachReproducesTheStationRow) {
   }
 }
 
-// A small EPW: the LOCATION line, the other header lines, and hours.
-std::string HourLine(int month, const std::string& dryBulb = "10.0",
-                     const std::string& dewPoint = "5.0", const std::string& global = "100",
-                     const std::string& albedo = "999") {
-  std::string line = "1999," + std::to_string(month) + ",1,1,60,?9," + dryBulb + "," + dewPoint +
-                     ",70,101325,0,0,300," + global;
+// A small EPW: the LOCATION line, the other header lines, and a whole year
+// of hours, the day's odd hours at 10 C and 100 Wh/m^2, its even hours at
+// 20 C, 300 Wh/m^2 and an albedo of 0.3.
+struct EpwHour {
+  int month = 1, day = 1, hour = 1;
+  std::string dryBulb = "10.0", dewPoint = "5.0", pressure = "101325", global = "100";
+  std::string albedo = "999";
+};
+
+std::string HourLine(const EpwHour& h) {
+  std::string line = "1999," + std::to_string(h.month) + "," + std::to_string(h.day) + "," +
+                     std::to_string(h.hour) + ",60,?9," + h.dryBulb + "," + h.dewPoint + ",70," +
+                     h.pressure + ",0,0,300," + h.global;
   for (int field = 15; field <= 32; ++field) line += ",0";
-  return line + "," + albedo + ",0,0\n";
+  return line + "," + h.albedo + ",0,0";
 }
 
-std::string SmallEpw(
-    const std::string& location = "LOCATION,Small.Town_Airport,-,XYZ,SRC,123,45.5,-100,-6,300\n") {
-  std::string text = location;
+EpwHour YearHour(int month, int day, int hour) {
+  EpwHour h{month, day, hour};
+  if (hour % 2 == 0) {
+    h.dryBulb = "20.0";
+    h.global = "300";
+    h.albedo = "0.3";
+  }
+  return h;
+}
+
+constexpr int kHeaderLines = 8;
+const int kDays[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+// The lines of the file; the hour of the year n (from 1) is line 8 + n.
+std::vector<std::string> EpwLines(
+    bool leapYear = false,
+    const std::string& location = "LOCATION,Small.Town_Airport,-,XYZ,SRC,123,45.5,-100,-6,300") {
+  std::vector<std::string> lines = {location};
   for (const char* h : {"DESIGN CONDITIONS,0", "TYPICAL/EXTREME PERIODS,0", "GROUND TEMPERATURES,0",
                         "HOLIDAYS/DAYLIGHT SAVINGS,No,0,0,0", "COMMENTS 1,", "COMMENTS 2,",
                         "DATA PERIODS,1,1,Data,Sunday, 1/ 1,12/31"})
-    text += std::string(h) + "\n";
-  for (int m = 1; m <= 12; ++m) text += HourLine(m) + HourLine(m, "20.0", "5.0", "300", "0.3");
+    lines.push_back(h);
+  for (int m = 1; m <= 12; ++m)
+    for (int d = 1; d <= kDays[m] + (leapYear && m == 2 ? 1 : 0); ++d)
+      for (int h = 1; h <= 24; ++h) lines.push_back(HourLine(YearHour(m, d, h)));
+  return lines;
+}
+
+// The line number of an hour of a year without February 29.
+int LineOf(int month, int day, int hour) {
+  int n = 0;
+  for (int m = 1; m < month; ++m) n += kDays[m] * 24;
+  return kHeaderLines + n + (day - 1) * 24 + hour;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
   return text;
 }
 
+MonthlyClimate ReadLines(const std::vector<std::string>& lines) {
+  std::istringstream in(Joined(lines));
+  return ReadEpw(in, "small.epw");
+}
+
 TEST(EpwFile, MonthlyMeansOfASmallFile) {
-  std::istringstream in(SmallEpw());
-  const MonthlyClimate c = ReadEpw(in, "small.epw");
-  EXPECT_EQ(c.name, "SMALL TOWN AIRPORT XYZ");
-  EXPECT_NEAR(c.latitude, 45.5, 0);
-  EXPECT_NEAR(c.globalHorizontal[4], 200 * 24, 1e-9);
-  EXPECT_NEAR(c.dryBulb[4], 15, 1e-12);
-  EXPECT_NEAR(c.dewPoint[4], 5, 1e-12);
-  EXPECT_NEAR((*c.humidityRatio)[4], HumidityRatio(SaturationPressure(5), 101325), 1e-15);
-  EXPECT_NEAR(*c.albedo[4], 0.3, 1e-15);  // only the hour that gives one
+  for (const bool leap : {false, true}) {
+    const MonthlyClimate c = ReadLines(EpwLines(leap));
+    EXPECT_EQ(c.name, "SMALL TOWN AIRPORT XYZ");
+    EXPECT_NEAR(c.latitude, 45.5, 0);
+    EXPECT_NEAR(c.globalHorizontal[2], 200 * 24, 1e-9);
+    EXPECT_NEAR(c.dryBulb[4], 15, 1e-12);
+    EXPECT_NEAR(c.dewPoint[4], 5, 1e-12);
+    EXPECT_NEAR((*c.humidityRatio)[4], HumidityRatio(SaturationPressure(5), 101325), 1e-15);
+    EXPECT_NEAR(*c.albedo[4], 0.3, 1e-13);  // only the hours that give one
+  }
+}
+
+// Dew point and dry bulb are given to a tenth of a degree: a dew point that
+// rounding put 0.1 above the dry bulb is taken.
+TEST(EpwFile, DewPointAtTheDryBulbWithinRounding) {
+  std::vector<std::string> lines = EpwLines();
+  EpwHour h = YearHour(1, 1, 1);
+  h.dewPoint = "10.1";
+  lines[LineOf(1, 1, 1) - 1] = HourLine(h);
+  EXPECT_NO_THROW(ReadLines(lines));
 }
 
 struct BadEpw {
   const char* label;
-  int line;  // 1-based line to replace, 0 to drop the March hours
-  std::string text;
+  std::function<void(std::vector<std::string>&)> damage;  // of the lines, line n at n - 1
   const char* messagePart;
 };
 
@@ -211,17 +298,27 @@ void PrintTo(const BadEpw& c, std::ostream* os) {
   *os << c.label;
 }
 
+// Replaces the line of an hour with that hour changed by `change`.
+std::function<void(std::vector<std::string>&)> ChangeHour(int month, int day, int hour,
+                                                         std::function<void(EpwHour&)> change) {
+  return [=](std::vector<std::string>& lines) {
+    EpwHour h = YearHour(month, day, hour);
+    change(h);
+    lines[LineOf(month, day, hour) - 1] = HourLine(h);
+  };
+}
+
+std::function<void(std::vector<std::string>&)> ReplaceLine(int line, const std::string& text) {
+  return [=](std::vector<std::string>& lines) { lines[line - 1] = text; };
+}
+
 class BadEpwFiles : public ::testing::TestWithParam<BadEpw> {};
 
 TEST_P(BadEpwFiles, AreRefusedNamingTheLineAndField) {
   const BadEpw c = GetParam();
-  std::istringstream all(SmallEpw());
-  std::string text, line;
-  for (int n = 1; std::getline(all, line); ++n) {
-    if (c.line == 0 && n > 8 && line.rfind("1999,3,", 0) == 0) continue;
-    text += (n == c.line ? c.text : line + "\n");
-  }
-  std::istringstream in(text);
+  std::vector<std::string> lines = EpwLines();
+  c.damage(lines);
+  std::istringstream in(Joined(lines));
   try {
     ReadEpw(in, "bad.epw");
     FAIL() << c.label;
@@ -233,21 +330,66 @@ TEST_P(BadEpwFiles, AreRefusedNamingTheLineAndField) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadEpwFiles,
     ::testing::Values(
-        BadEpw{"short line", 12, "1999,2,1,1,60,?9,10.0\n",
+        BadEpw{"short line", ReplaceLine(12, "1999,1,1,4,60,?9,10.0"),
                "bad.epw line 12: has 7 fields, expected 35"},
-        BadEpw{"not a number", 13, HourLine(3, "1O.0"),
+        BadEpw{"not a number", ChangeHour(1, 1, 5, [](EpwHour& h) { h.dryBulb = "1O.0"; }),
                "line 13: field 7 (dry bulb temperature) \"1O.0\" is not a number"},
-        BadEpw{"missing dew point", 14, HourLine(3, "10.0", "99.9"),
+        BadEpw{"missing dew point", ChangeHour(1, 1, 6, [](EpwHour& h) { h.dewPoint = "99.9"; }),
                "line 14: field 8 (dew point temperature) is missing"},
-        BadEpw{"missing radiation", 15, HourLine(4, "10.0", "5.0", "9999"),
+        BadEpw{"missing radiation", ChangeHour(1, 1, 7, [](EpwHour& h) { h.global = "9999"; }),
                "line 15: field 14 (global horizontal radiation) is missing"},
-        BadEpw{"month 13", 16, HourLine(13), "line 16: field 2 (month) 13 is outside 1 to 12"},
-        BadEpw{"month without hours", 0, "", "bad.epw: month 3 has no hours"},
-        BadEpw{"no data periods", 8, "COMMENTS 3,\n", "there is no DATA PERIODS line"},
-        BadEpw{"location fields", 1, "LOCATION,Town,CA\n", "line 1: has 3 fields, expected 10"},
-        BadEpw{"no location", 1, "DESIGN CONDITIONS,0\n", "line 1: is not the LOCATION line"},
-        BadEpw{"latitude", 1, "LOCATION,Town,CA,USA,SRC,1,95,0,0,10\n",
+        BadEpw{"month 13", ChangeHour(1, 1, 8, [](EpwHour& h) { h.month = 13; }),
+               "line 16: field 2 (month) 13 is outside 1 to 12"},
+        BadEpw{"day 31 of April", ChangeHour(4, 30, 1, [](EpwHour& h) { h.day = 31; }),
+               "field 3 (day) 31 is no day of month 4"},
+        BadEpw{"hour 0", ChangeHour(1, 2, 1, [](EpwHour& h) { h.hour = 0; }),
+               "field 4 (hour) 0 is outside 1 to 24"},
+        BadEpw{"an hour twice", ChangeHour(1, 1, 2, [](EpwHour& h) { h.hour = 1; }),
+               "line 10: month 1, day 1, hour 1 is given twice, first on line 9"},
+        BadEpw{"a month without hours",
+               [](std::vector<std::string>& lines) {
+                 lines.erase(lines.begin() + LineOf(3, 1, 1) - 1, lines.begin() + LineOf(4, 1, 1) - 1);
+               },
+               "bad.epw: month 3, day 1, hour 1 is missing; an EPW file must hold every hour"},
+        BadEpw{"the last 35 hours cut off",
+               [](std::vector<std::string>& lines) { lines.resize(lines.size() - 35); },
+               "bad.epw: month 12, day 30, hour 14 is missing"},
+        BadEpw{"one hour a month",
+               [](std::vector<std::string>& lines) {
+                 std::vector<std::string> kept(lines.begin(), lines.begin() + kHeaderLines);
+                 for (int m = 1; m <= 12; ++m) kept.push_back(lines[LineOf(m, 1, 1) - 1]);
+                 lines = kept;
+               },
+               "bad.epw: month 1, day 1, hour 2 is missing"},
+        BadEpw{"half a February 29",
+               [](std::vector<std::string>& lines) {
+                 lines.insert(lines.begin() + LineOf(3, 1, 1) - 1, HourLine(YearHour(2, 29, 1)));
+               },
+               "bad.epw: month 2, day 29, hour 2 is missing"},
+        BadEpw{"dew point above the dry bulb",
+               ChangeHour(6, 1, 1, [](EpwHour& h) { h.dewPoint = "10.2"; }),
+               "the dew point 10.2 is above the dry bulb temperature 10.0"},
+        BadEpw{"boiling at the station pressure",
+               ChangeHour(6, 1, 3, [](EpwHour& h) {
+                 h.dryBulb = "70.0";
+                 h.dewPoint = "69.9";
+                 h.pressure = "31000";
+               }),
+               "the dew point 69.9 at the station pressure 31000 gives no humidity ratio"},
+        BadEpw{"no data periods", ReplaceLine(8, "COMMENTS 3,"), "there is no DATA PERIODS line"},
+        BadEpw{"location fields", ReplaceLine(1, "LOCATION,Town,CA"),
+               "line 1: has 3 fields, expected 10"},
+        BadEpw{"no location", ReplaceLine(1, "DESIGN CONDITIONS,0"),
+               "line 1: is not the LOCATION line"},
+        BadEpw{"latitude", ReplaceLine(1, "LOCATION,Town,CA,USA,SRC,1,95,0,0,10"),
                "line 1: field 7 (latitude) 95 is outside"}));
+
+// A name holding terminal control sequences is stored with spaces instead.
+TEST(EpwFile, ControlCharactersInNamesBecomeSpaces) {
+  const MonthlyClimate c =
+      ReadLines(EpwLines(false, "LOCATION,Evil\x1b]0;owned\x07\x1b[2J,-,XYZ,SRC,1,45,0,0,10"));
+  EXPECT_EQ(c.name, "EVIL ]0;OWNED [2J XYZ");
+}
 
 TEST(EpwFile, NoFileNoText) {
   EXPECT_THROW(ReadEpwFile("/nonexistent/x.epw"), ClimateDataError);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <random>
 
 #include "support/weather_fixtures.h"
@@ -99,7 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, WeatherFileNames,
     ::testing::Values(NameCase{"US.WEA", true}, NameCase{"FIFTEEN_CHARS.W", true},
                       NameCase{"SIXTEEN_CHARS.WE", false}, NameCase{"", false},
-                      NameCase{"../US.WEA", false}, NameCase{"..", false},
+                      NameCase{"../US.WEA", false}, NameCase{"..", false}, NameCase{".", false},
+                      NameCase{".WEA", true}, NameCase{"US\xc2\x9b.WEA", false},
                       NameCase{"dir/US.WEA", false}, NameCase{"dir\\US.WEA", false},
                       NameCase{"C:US.WEA", false}, NameCase{"/etc/passwd", false},
                       NameCase{"US\n.WEA", false}, NameCase{"US\x7f.WEA", false}));
@@ -194,6 +196,25 @@ TEST(WeatherFile, UnreadableFilesGiveErrors) {
   EXPECT_THROW(ReadLocation(dir.File("DIR.WEA"), 1), WeatherFileError);
   s.WeatherFileName = "../GOOD.WEA";
   EXPECT_THROW(LoadLocation(s, 1), WeatherFileError);
+}
+
+// The project stores the location number in 16 bits: no file holds more
+// locations, and a larger file (a device, a runaway file) is not read at all.
+TEST(WeatherFile, AtMost32767Locations) {
+  TempDir dir;
+  const std::string path = dir.File("BIG.WEA");
+  WriteBytes(path, {});
+  std::filesystem::resize_file(path, kMaxWeatherFileBytes);  // sparse: 32767 records of zeros
+  EXPECT_EQ(CountLocations(path), kMaxWeatherLocations);
+  EXPECT_THROW(WriteLocation(path, kMaxWeatherLocations + 1, MakeRecord("X", 40)), WeatherFileError);
+  std::filesystem::resize_file(path, kMaxWeatherFileBytes + 1);
+  EXPECT_THROW(CountLocations(path), WeatherFileError);
+  EXPECT_THROW(ReadWeatherFile(path), WeatherFileError);
+  EXPECT_THROW(WeatherFileRecords{path}, WeatherFileError);
+  EXPECT_THROW(ReadWeatherFile("/dev/zero"), WeatherFileError);
+  const std::vector<LocationRecord> tooMany(kMaxWeatherLocations + 1, MakeRecord("X", 40));
+  EXPECT_THROW(WriteWeatherFile(dir.File("NEW.WEA"), tooMany), WeatherFileError);
+  EXPECT_FALSE(std::filesystem::exists(dir.File("NEW.WEA")));
 }
 
 TEST(WeatherFile, GarbageNeverCrashes) {
