@@ -21,7 +21,9 @@
 #include "ui/common/child_host.h"
 #include "ui/common/qt_prompts.h"
 #include "ui/common/screen_scale.h"
+#include "ui/plot/mod_plot_dlg.h"
 #include "ui/plot/tab_info_dlg.h"
+#include "ui/plot/text_dlg.h"
 #include "ui/render/painter_plot_canvas.h"
 #include "ui/render/plot_export.h"
 
@@ -140,6 +142,31 @@ TPlotForm::TPlotForm(ChildHost& host) : TGForm(host, kPlotWindow) {
   setWidget(body);
   connect(PlotTabControl, &QTabBar::currentChanged, this, &TPlotForm::PlotTabControlChange);
   SetClientSize(Px(600), Px(410) + PlotTabControl->sizeHint().height());
+  ModifyPlot = [this](Plot& plot) { OpenModifyPlot(plot); };
+  ModifyText = [this](Plot& plot, int item) { OpenTextDialog(plot, item); };
+}
+
+void TPlotForm::OpenModifyPlot(Plot& plot) {
+  TModPlot dialog(Host().Prompts(), this);
+  switch (dialog.Run(plot, windowTitle())) {
+    case TModPlot::Applied:
+    case TModPlot::LineDeleted: Changed(); break;
+    case TModPlot::OnlyLineDeleted:
+      // The plot's last line goes with the plot.
+      Plots().DisposePlot();
+      RebuildTabs();
+      Changed();
+      if (!HasPlots()) Hide();
+      break;
+    default: break;
+  }
+  PaintBox->update();
+}
+
+void TPlotForm::OpenTextDialog(Plot& plot, int item) {
+  TTextDlg dialog(Host().Prompts(), this);
+  if (dialog.Run(plot, item + 1) != TTextDlg::Cancelled) Changed();
+  PaintBox->update();
 }
 
 PlotStore& TPlotForm::Plots() const { return Host().State().Plots; }

@@ -71,10 +71,12 @@ class TPlotForm : public TGForm {
   bool Dragging() const { return gesture_ != PlotGesture::None; }
   const TRect& DragFrame() const { return frame_; }
 
-  // The dialogs of a double-click: the plot's lines and axes, or one of its
-  // text items (0-based). Empty until those dialogs exist.
+  // The dialogs of a double-click: "Modify Plot" for the plot's lines and
+  // axes, "Specify Text Characteristics" for one of its text items (0-based).
   std::function<void(Plot&)> ModifyPlot;
   std::function<void(Plot&, int)> ModifyText;
+  void OpenModifyPlot(Plot& plot);
+  void OpenTextDialog(Plot& plot, int item);
 
   // The current plot as a picture, and on the clipboard (Copy Window).
   QImage CopyImage() const;

@@ -1,0 +1,260 @@
+#include "ui/plot/mod_plot_dlg.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "ui/common/qt_prompts.h"
+#include "ui/plot/sample_boxes.h"
+#include "ui/render/painter_plot_canvas.h"
+
+namespace solmon::ui {
+
+namespace {
+
+int StyleIndex(DecStyle s) { return s == DecStyle::FloatDecimal ? 0 : 1; }  // "E", "F"
+
+void SetIndexQuietly(QComboBox* box, int index) {
+  const QSignalBlocker block(box);
+  box->setCurrentIndex(index);
+}
+
+}  // namespace
+
+TModPlot::TModPlot(QtPrompts& prompts, QWidget* parent) : QDialog(parent), prompts_(prompts) {
+  setModal(true);
+  PlotLineBox = new QComboBox(this);
+  LineBox = new QComboBox(this);
+  SymbolBox = new QComboBox(this);
+  ColorBox = new QComboBox(this);
+  FillLineBox(LineBox);
+  FillSymbolBox(SymbolBox);
+  FillColorBox(ColorBox);
+  SmoothingBox = new QCheckBox("Smoothing", this);
+  OKBtn = new QPushButton("OK", this);
+  CancelBtn = new QPushButton("Cancel", this);
+  HelpBtn = new QPushButton("Delete", this);
+  OKBtn->setDefault(true);
+
+  auto* look = new QGridLayout;
+  look->addWidget(new QLabel("Line", this), 0, 0);
+  look->addWidget(LineBox, 1, 0);
+  look->addWidget(new QLabel("Symbol", this), 0, 1);
+  look->addWidget(SymbolBox, 1, 1);
+  look->addWidget(new QLabel("Color", this), 0, 2);
+  look->addWidget(ColorBox, 1, 2);
+  look->addWidget(SmoothingBox, 1, 3);
+  auto* axes = new QHBoxLayout;
+  axes->addWidget(AxisGroup("X-Axis", X));
+  axes->addWidget(AxisGroup("Y-Axis", Y));
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(HelpBtn);
+  buttons->addStretch();
+  buttons->addWidget(OKBtn);
+  buttons->addWidget(CancelBtn);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(PlotLineBox);
+  layout->addLayout(axes);
+  layout->addLayout(look);
+  layout->addLayout(buttons);
+
+  connect(PlotLineBox, &QComboBox::activated, this, &TModPlot::PlotLineBoxChange);
+  connect(OKBtn, &QPushButton::clicked, this, &TModPlot::OKBtnClick);
+  connect(CancelBtn, &QPushButton::clicked, this, &TModPlot::reject);
+  connect(HelpBtn, &QPushButton::clicked, this, &TModPlot::DeleteClick);
+  for (auto [a, axis] : {std::pair{&X, 1}, std::pair{&Y, 2}}) {
+    AxisControls* c = a;
+    const int n = axis;
+    connect(c->Style, &QComboBox::currentIndexChanged, this, [this, c, n] { FormatChanged(*c, n); });
+    connect(c->Digits, &QComboBox::currentIndexChanged, this, [this, c, n] { FormatChanged(*c, n); });
+    connect(c->Log, &QRadioButton::toggled, this, [this, c] { ScaleChanged(*c); });
+  }
+}
+
+QWidget* TModPlot::AxisGroup(const QString& title, AxisControls& a) {
+  auto* group = new QGroupBox(title, this);
+  a.Min = new QLineEdit(group);
+  a.Max = new QLineEdit(group);
+  a.Interval = new QLineEdit(group);
+  a.IntervalLabel = new QLabel("Interval", group);
+  a.Style = new QComboBox(group);
+  a.Style->addItems({"E", "F"});
+  a.Digits = new QComboBox(group);
+  for (int d = 0; d <= 9; ++d) a.Digits->addItem(QString::number(d));
+  a.Linear = new QRadioButton("Linear", group);
+  a.Log = new QRadioButton("Log", group);
+  auto* scale = new QButtonGroup(group);
+  scale->addButton(a.Linear);
+  scale->addButton(a.Log);
+  a.Gridlines = new QCheckBox("Gridlines", group);
+  a.Size = new QLineEdit("12", group);
+  auto* g = new QGridLayout(group);
+  g->addWidget(new QLabel("Minimum", group), 0, 0);
+  g->addWidget(a.Min, 0, 1, 1, 2);
+  g->addWidget(new QLabel("Maximum", group), 1, 0);
+  g->addWidget(a.Max, 1, 1, 1, 2);
+  g->addWidget(a.IntervalLabel, 2, 0);
+  g->addWidget(a.Interval, 2, 1, 1, 2);
+  g->addWidget(new QLabel("Format", group), 3, 0);
+  g->addWidget(a.Style, 3, 1);
+  g->addWidget(a.Digits, 3, 2);
+  g->addWidget(a.Linear, 4, 0);
+  g->addWidget(a.Log, 4, 1);
+  g->addWidget(a.Gridlines, 4, 2);
+  g->addWidget(new QLabel("Axis scale font size", group), 5, 0, 1, 2);
+  g->addWidget(a.Size, 5, 2);
+  return group;
+}
+
+TModPlot::Outcome TModPlot::Run(Plot& plot, const QString& windowCaption) {
+  plot_ = &plot;
+  outcome_ = Cancelled;
+  setWindowTitle("Modify " + windowCaption);
+  FormActivate();
+  exec();
+  plot_ = nullptr;
+  return outcome_;
+}
+
+void TModPlot::FormActivate() {
+  if (!plot_ || plot_->Lines.empty()) return;
+  PlotLineBox->clear();
+  for (const std::string& entry : PlotLineEntries(*plot_)) PlotLineBox->addItem(PlotText(entry));
+  plotNo_ = static_cast<int>(plot_->Lines.size());
+  PlotLineBox->setCurrentIndex(plotNo_ - 1);
+  X.Size->setText(QString::number(plot_->Info.AxisSizeNo[2]));
+  Y.Size->setText(QString::number(plot_->Info.AxisSizeNo[3]));
+  ShowAxis(X, Selected().Info, 1);
+  ShowAxis(Y, Selected().Info, 2);
+  ShowLine();
+}
+
+void TModPlot::ShowAxis(AxisControls& a, const PlotInfoRec& line, int axis) {
+  showing_ = true;
+  const AxisBoxes b = AxisBoxesOf(line, axis);
+  a.Gridlines->setChecked(b.grid);
+  (b.log ? a.Log : a.Linear)->setChecked(true);
+  a.Min->setText(PlotText(b.min));
+  a.Max->setText(PlotText(b.max));
+  a.Interval->setText(PlotText(b.interval));
+  SetIndexQuietly(a.Style, StyleIndex(b.form.Style));
+  SetIndexQuietly(a.Digits, std::clamp<int>(b.form.Digits, 0, 9));
+  a.Interval->setVisible(!b.log);
+  a.IntervalLabel->setVisible(!b.log);
+  showing_ = false;
+}
+
+void TModPlot::ShowLine() {
+  backupFirst_ = plot_->Lines.front();
+  backupLine_ = Selected();
+  const LineLookBoxes look = LookBoxesOf(Selected().Info);
+  LineBox->setCurrentIndex(look.lineNo >= 0 && look.lineNo <= 3 ? look.lineNo : -1);
+  SymbolBox->setCurrentIndex(look.symbolNo >= 0 && look.symbolNo <= 15 ? look.symbolNo : -1);
+  ColorBox->setCurrentIndex(look.colorNo >= 0 && look.colorNo <= 15 ? look.colorNo : -1);
+  SmoothingBox->setChecked(look.smoothing);
+  ShowAxis(Y, Selected().Info, 2);
+}
+
+void TModPlot::PlotLineBoxChange(int entry) {
+  if (!plot_ || entry < 0 || entry >= static_cast<int>(plot_->Lines.size())) return;
+  Selected() = backupLine_;  // formats written into the line shown before are undone
+  plotNo_ = entry + 1;
+  ShowLine();
+}
+
+void TModPlot::FormatChanged(AxisControls& a, int axis) {
+  if (!plot_ || showing_) return;
+  PlotInfoRec& line = Selected().Info;
+  line.Form[axis] = {DecForm{a.Style->currentIndex() == 0 ? DecStyle::FloatDecimal : DecStyle::FixedDecimal,
+                             static_cast<std::int16_t>(a.Digits->currentIndex())}};
+  a.Min->setText(PlotText(AxisBoundText(line.MinV[axis].LongValue(), line.Form[axis])));
+  a.Max->setText(PlotText(AxisBoundText(line.MaxV[axis].LongValue(), line.Form[axis])));
+}
+
+void TModPlot::ScaleChanged(AxisControls& a) {
+  const bool log = a.Log->isChecked();
+  a.Interval->setVisible(!log);
+  a.IntervalLabel->setVisible(!log);
+  if (log && !showing_) {
+    a.Style->setCurrentIndex(1);  // "F"
+    a.Digits->setCurrentIndex(0);
+  }
+}
+
+AxisBoxes TModPlot::Read(const AxisControls& a) const {
+  AxisBoxes b;
+  b.min = a.Min->text().toLatin1().toStdString();
+  b.max = a.Max->text().toLatin1().toStdString();
+  b.interval = a.Interval->text().toLatin1().toStdString();
+  b.form = {a.Style->currentIndex() == 0 ? DecStyle::FloatDecimal : DecStyle::FixedDecimal,
+            static_cast<std::int16_t>(a.Digits->currentIndex())};
+  b.log = a.Log->isChecked();
+  b.grid = a.Gridlines->isChecked();
+  return b;
+}
+
+QLineEdit* TModPlot::BoxOf(PlotBox box) const {
+  switch (box) {
+    case PlotBox::SizeX: return X.Size;
+    case PlotBox::SizeY: return Y.Size;
+    case PlotBox::MinX: return X.Min;
+    case PlotBox::MaxX: return X.Max;
+    case PlotBox::MinY: return Y.Min;
+    default: return Y.Max;
+  }
+}
+
+void TModPlot::OKBtnClick() {
+  if (!plot_) return;
+  ModifyPlotBoxes b;
+  b.entry = PlotLineBox->currentIndex();
+  b.sizeX = X.Size->text().toStdString();
+  b.sizeY = Y.Size->text().toStdString();
+  b.x = Read(X);
+  b.y = Read(Y);
+  b.look = {std::max(0, LineBox->currentIndex()), std::max(0, SymbolBox->currentIndex()),
+            std::max(0, ColorBox->currentIndex()), SmoothingBox->isChecked()};
+  // An unknown look stored in the line stays as it was.
+  if (LineBox->currentIndex() < 0) b.look.lineNo = Selected().Info.LineNo;
+  if (SymbolBox->currentIndex() < 0) b.look.symbolNo = Selected().Info.SymbolNo;
+  if (ColorBox->currentIndex() < 0) b.look.colorNo = Selected().Info.ColorNo;
+  const BoxProblem p = ApplyModifyPlot(*plot_, b);
+  if (!p.ok()) {
+    QLineEdit* box = BoxOf(p.box);
+    box->setFocus();
+    box->selectAll();
+    prompts_.Beep();
+    if (!p.why.empty()) prompts_.ShowMessageBox(p.why, 0, false);
+    return;
+  }
+  outcome_ = Applied;
+  accept();
+}
+
+void TModPlot::DeleteClick() {
+  if (!plot_) return;
+  const int entry = PlotLineBox->currentIndex();
+  Selected() = backupLine_;  // formats written into it go with it, or stay undone
+  outcome_ = DeletePlotLine(*plot_, entry) ? LineDeleted : OnlyLineDeleted;
+  accept();
+}
+
+void TModPlot::reject() {
+  if (plot_ && !plot_->Lines.empty()) {
+    plot_->Lines.front() = backupFirst_;
+    Selected() = backupLine_;
+  }
+  outcome_ = Cancelled;
+  QDialog::reject();
+}
+
+}  // namespace solmon::ui

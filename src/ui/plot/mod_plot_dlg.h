@@ -1,0 +1,70 @@
+#pragma once
+// "Modify Plot": the axes of the plot and the look of one of its lines.
+// OK applies what was typed, Cancel (or Escape) puts the lines back as they
+// were, Delete removes the selected line.
+
+#include <QDialog>
+
+#include "core/model/plot_store.h"
+#include "core/plot/plot_edit.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace solmon::ui {
+
+class QtPrompts;
+
+class TModPlot : public QDialog {
+  Q_OBJECT
+ public:
+  enum Outcome { Cancelled, Applied, LineDeleted, OnlyLineDeleted };
+
+  TModPlot(QtPrompts& prompts, QWidget* parent);
+  // Runs the dialog on `plot` ("Modify " + the plot window's caption).
+  Outcome Run(Plot& plot, const QString& windowCaption);
+
+  // The boxes of one axis.
+  struct AxisControls {
+    QLineEdit *Min, *Max, *Interval, *Size;
+    QLabel* IntervalLabel;
+    QComboBox *Style, *Digits;
+    QRadioButton *Linear, *Log;
+    QCheckBox* Gridlines;
+  };
+  QComboBox* PlotLineBox = nullptr;
+  AxisControls X{}, Y{};
+  QComboBox *LineBox = nullptr, *SymbolBox = nullptr, *ColorBox = nullptr;
+  QCheckBox* SmoothingBox = nullptr;
+  QPushButton *OKBtn = nullptr, *CancelBtn = nullptr, *HelpBtn = nullptr;  // HelpBtn: "Delete"
+
+  void FormActivate();
+  void PlotLineBoxChange(int entry);
+  void OKBtnClick();
+  void DeleteClick();
+  void reject() override;
+
+ private:
+  QWidget* AxisGroup(const QString& title, AxisControls& a);
+  void ShowAxis(AxisControls& a, const PlotInfoRec& line, int axis);
+  void ShowLine();
+  // The format boxes write the selected line's format at once.
+  void FormatChanged(AxisControls& a, int axis);
+  void ScaleChanged(AxisControls& a);
+  AxisBoxes Read(const AxisControls& a) const;
+  QLineEdit* BoxOf(PlotBox box) const;
+  PlotLine& Selected() const { return plot_->Lines[static_cast<std::size_t>(plotNo_ - 1)]; }
+
+  QtPrompts& prompts_;
+  Plot* plot_ = nullptr;
+  int plotNo_ = 1;  // the selected line, 1-based
+  PlotLine backupLine_, backupFirst_;
+  Outcome outcome_ = Cancelled;
+  bool showing_ = false;
+};
+
+}  // namespace solmon::ui

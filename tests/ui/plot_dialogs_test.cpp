@@ -1,0 +1,202 @@
+// The plot's dialogs from the plot window: "Modify Plot" (Cancel and Escape
+// restoring everything, refused bounds, the axis line, Delete) and "Specify
+// Text Characteristics" (sizes, Delete).
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <cstdlib>
+
+#include "support/plot_fixtures.h"
+#include "ui/plot/mod_plot_dlg.h"
+#include "ui/plot/plot_form.h"
+#include "ui/plot/text_dlg.h"
+#include "ui/render/painter_plot_canvas.h"
+#include "ui_fixture.h"
+
+namespace solmon::ui {
+namespace {
+
+using testing::UiTest;
+
+class PlotDialogsTest : public UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    ProjectState seed;
+    solmon::testing::FillSampleProject(seed);
+    seed.SheetKind = {0, 2, 1, 0};
+    PainterPlotCanvas measure(nullptr);
+    solmon::testing::AddThreeLinePlot(seed.Plots, measure, 12);
+    WriteProject(seed, Path("plots.SMN").toStdString());
+    StartApp(Path("plots.SMN"));
+    form = app->PlotForm();
+    form->BringToFront();
+    form->PaintBox->grab();  // a paint places the text items
+  }
+  Plot& Current() { return *state.Plots.MPtr(); }
+  // Double-clicks empty space of the plot and acts in "Modify Plot".
+  void InModifyPlot(const std::function<void(TModPlot&)>& act) {
+    WhenModal([act] {
+      auto* d = qobject_cast<TModPlot*>(QApplication::activeModalWidget());
+      ASSERT_NE(d, nullptr);
+      act(*d);
+    });
+    const Plot& p = Current();
+    form->FormDblClick({p.Info.H0 + 20, p.Info.V0 - 20});
+  }
+  // Double-clicks text item `item` and acts in its dialog.
+  void InTextDialog(int item, const std::function<void(TTextDlg&)>& act) {
+    WhenModal([act] {
+      auto* d = qobject_cast<TTextDlg*>(QApplication::activeModalWidget());
+      ASSERT_NE(d, nullptr);
+      act(*d);
+    });
+    const TRect& r = Current().Texts[static_cast<std::size_t>(item)].theRect;
+    form->FormDblClick({(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2});
+  }
+  TPlotForm* form = nullptr;
+};
+
+TEST_F(PlotDialogsTest, CancelAndEscapePutEverythingBack) {
+  const Plot before = Current();
+  for (bool escape : {false, true}) {
+    InModifyPlot([&](TModPlot& d) {
+      EXPECT_EQ(d.windowTitle(), "Modify Plot Window");
+      ASSERT_EQ(d.PlotLineBox->count(), 3);
+      EXPECT_EQ(d.PlotLineBox->currentIndex(), 2);  // the last line
+      EXPECT_EQ(d.PlotLineBox->itemText(0), "1. Solar Fraction vs. Collector area [m2]");
+      d.Y.Style->setCurrentIndex(0);  // "E": written into the line at once
+      EXPECT_EQ(Current().Lines[2].Info.Form[2].Style, DecStyle::FloatDecimal);
+      EXPECT_EQ(d.Y.Min->text(), "0.00E+00");
+      d.PlotLineBoxChange(0);  // choosing another line undoes it
+      d.PlotLineBox->setCurrentIndex(0);
+      EXPECT_EQ(Current().Lines[2].Info.Form[2].Style, DecStyle::FixedDecimal);
+      d.X.Digits->setCurrentIndex(4);
+      d.SymbolBox->setCurrentIndex(0);
+      if (escape)
+        QTest::keyClick(&d, Qt::Key_Escape);
+      else
+        d.CancelBtn->click();
+    });
+    EXPECT_EQ(Current().Lines, before.Lines) << (escape ? "Escape" : "Cancel");
+    EXPECT_EQ(Current().Texts, before.Texts) << (escape ? "Escape" : "Cancel");
+  }
+  EXPECT_FALSE(state.Modified);
+}
+
+TEST_F(PlotDialogsTest, ALogAxisFromZeroIsRefusedWithItsReason) {
+  InModifyPlot([&](TModPlot& d) {
+    d.PlotLineBox->setCurrentIndex(0);
+    d.PlotLineBoxChange(0);
+    d.X.Log->setChecked(true);
+    EXPECT_FALSE(d.X.Interval->isVisibleTo(&d));
+    EXPECT_EQ(d.X.Style->currentText(), "F");
+    EXPECT_EQ(d.X.Digits->currentText(), "0");
+    d.OKBtn->click();
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(d.focusWidget(), d.X.Min);
+    ASSERT_FALSE(prompts.messages.empty());
+    EXPECT_EQ(prompts.messages.back(), "A logarithmic axis needs a minimum above 0.");
+    d.X.Min->setText("1");
+    d.X.Max->setText("100");
+    QTest::keyClick(d.X.Max, Qt::Key_Return);  // Enter is OK
+  });
+  EXPECT_EQ(Current().Lines[0].Info.LogLinear[1], 1);
+  EXPECT_EQ(Current().Lines[0].Info.MinV[1].Value(), 1);
+  EXPECT_GE(prompts.beeps, 1);
+  EXPECT_TRUE(state.Modified);
+  form->PaintBox->grab();  // and the window draws what was accepted
+}
+
+TEST_F(PlotDialogsTest, TheSecondLinesXAxisIsTheDrawnOne) {
+  InModifyPlot([&](TModPlot& d) {
+    d.PlotLineBox->setCurrentIndex(1);
+    d.PlotLineBoxChange(1);
+    d.X.Max->setText("120");
+    d.ColorBox->setCurrentIndex(4);
+    d.OKBtn->click();
+  });
+  EXPECT_EQ(Current().Lines[0].Info.MaxV[1].Value(), 120);
+  EXPECT_EQ(Current().Lines[1].Info.MaxV[1].Value(), 120);
+  EXPECT_EQ(Current().Lines[1].Info.ColorNo, 4);
+}
+
+TEST_F(PlotDialogsTest, DeleteRemovesTheLineAndTheLastLineThePlot) {
+  InModifyPlot([](TModPlot& d) {
+    d.PlotLineBox->setCurrentIndex(0);
+    d.PlotLineBoxChange(0);
+    d.HelpBtn->click();
+  });
+  ASSERT_EQ(Current().Lines.size(), 2u);
+  EXPECT_EQ(Current().Texts.size(), 4u);  // its legend went with it
+  for (int i = 0; i < 2; ++i) InModifyPlot([](TModPlot& d) { d.HelpBtn->click(); });
+  EXPECT_EQ(state.Plots.Count(), 0);
+  EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(PlotDialogsTest, TheTextDialogRefusesSizesOutside6To99) {
+  InTextDialog(0, [&](TTextDlg& d) {
+    EXPECT_EQ(d.windowTitle(), "Specify Text Characteristics");
+    EXPECT_EQ(d.TextEdit->text(), "Collector area [m2]");
+    EXPECT_EQ(d.SizeV->text(), "16");
+    EXPECT_TRUE(d.BoldBox->isChecked());
+    for (const char* size : {"5", "100", "1.5"}) {
+      d.SizeV->setText(size);
+      d.OKBtn->click();
+      EXPECT_TRUE(d.isVisible()) << size;
+      EXPECT_EQ(d.focusWidget(), d.SizeV) << size;
+    }
+    d.SizeV->setText("99");
+    d.TextEdit->setText("Area [m2]");
+    d.ItalicBox->setChecked(true);
+    d.VerticalB->setChecked(true);
+    d.OKBtn->click();
+  });
+  const PlotTextRec& item = Current().Texts[0];
+  EXPECT_EQ(item.SizeNo, 99);
+  EXPECT_EQ(item.theText.Text(), "Area [m2]");
+  EXPECT_EQ(item.StyleNo, 3);
+  EXPECT_EQ(item.Orientation, OrientationType::Vert);
+  form->PaintBox->grab();
+
+  const std::size_t count = Current().Texts.size();
+  InTextDialog(1, [](TTextDlg& d) { d.Delete->click(); });
+  EXPECT_EQ(Current().Texts.size(), count - 1);
+  const std::vector<PlotTextRec> before = Current().Texts;
+  InTextDialog(0, [](TTextDlg& d) {
+    d.SizeV->setText("20");
+    d.CancelBtn->click();
+  });
+  EXPECT_EQ(Current().Texts, before);
+}
+
+// With SOLMON_SCREENSHOTS=DIR both dialogs are saved there as pictures.
+TEST_F(PlotDialogsTest, Screenshots) {
+  const char* dir = std::getenv("SOLMON_SCREENSHOTS");
+  if (!dir) GTEST_SKIP() << "set SOLMON_SCREENSHOTS=DIR to save the dialogs as pictures";
+  InModifyPlot([dir](TModPlot& d) {
+    EXPECT_TRUE(d.grab().save(QString(dir) + "/modify_plot.png"));
+    for (QComboBox* box : {d.LineBox, d.SymbolBox, d.ColorBox}) {
+      box->showPopup();
+      QApplication::processEvents();
+      EXPECT_TRUE(box->view()->window()->grab().save(QString(dir) + "/modify_plot_" +
+                                                     QString::number(box == d.LineBox ? 1 : box == d.SymbolBox ? 2 : 3) +
+                                                     ".png"));
+      box->hidePopup();
+    }
+    d.reject();
+  });
+  InTextDialog(2, [dir](TTextDlg& d) {
+    EXPECT_TRUE(d.grab().save(QString(dir) + "/text_item.png"));
+    d.reject();
+  });
+}
+
+}  // namespace
+}  // namespace solmon::ui
