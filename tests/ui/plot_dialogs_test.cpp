@@ -12,34 +12,21 @@
 #include <QTest>
 #include <cstdlib>
 
-#include "support/plot_fixtures.h"
 #include "ui/plot/mod_plot_dlg.h"
-#include "ui/plot/plot_form.h"
 #include "ui/plot/text_dlg.h"
-#include "ui/render/painter_plot_canvas.h"
-#include "ui_fixture.h"
+#include "plot_window_fixture.h"
 
 namespace solmon::ui {
 namespace {
 
-using testing::UiTest;
+using testing::PlotWindowTest;
 
-class PlotDialogsTest : public UiTest {
+class PlotDialogsTest : public PlotWindowTest {
  protected:
-  void SetUp() override {
-    UiTest::SetUp();
-    ProjectState seed;
-    solmon::testing::FillSampleProject(seed);
-    seed.SheetKind = {0, 2, 1, 0};
-    PainterPlotCanvas measure(nullptr);
-    solmon::testing::AddThreeLinePlot(seed.Plots, measure, 12);
-    WriteProject(seed, Path("plots.SMN").toStdString());
-    StartApp(Path("plots.SMN"));
-    form = app->PlotForm();
-    form->BringToFront();
-    form->PaintBox->grab();  // a paint places the text items
-  }
-  Plot& Current() { return *state.Plots.MPtr(); }
+  PlotDialogsTest()
+      : PlotWindowTest([](PlotStore& plots, PlotCanvas& measure) {
+          solmon::testing::AddThreeLinePlot(plots, measure, 12);
+        }) {}
   // Double-clicks empty space of the plot and acts in "Modify Plot".
   void InModifyPlot(const std::function<void(TModPlot&)>& act) {
     WhenModal([act] {
@@ -60,7 +47,6 @@ class PlotDialogsTest : public UiTest {
     const TRect& r = Current().Texts[static_cast<std::size_t>(item)].theRect;
     form->FormDblClick({(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2});
   }
-  TPlotForm* form = nullptr;
 };
 
 TEST_F(PlotDialogsTest, CancelAndEscapePutEverythingBack) {

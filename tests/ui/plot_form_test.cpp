@@ -11,34 +11,21 @@
 #include <QTest>
 #include <cstdlib>
 
-#include "support/plot_fixtures.h"
-#include "ui/plot/plot_form.h"
 #include "ui/plot/tab_info_dlg.h"
-#include "ui/render/painter_plot_canvas.h"
-#include "ui_fixture.h"
+#include "plot_window_fixture.h"
 
 namespace solmon::ui {
 namespace {
 
-using testing::UiTest;
+using testing::PlotWindowTest;
 
-class PlotFormTest : public UiTest {
+class PlotFormTest : public PlotWindowTest {
  protected:
-  void SetUp() override {
-    UiTest::SetUp();
-    ProjectState seed;
-    solmon::testing::FillSampleProject(seed);
-    seed.SheetKind = {0, 2, 1, 0};
-    PainterPlotCanvas measure(nullptr);
-    solmon::testing::AddMonthlyPlot(seed.Plots, measure);
-    solmon::testing::AddThreeLinePlot(seed.Plots, measure);
-    WriteProject(seed, Path("plots.SMN").toStdString());
-    StartApp(Path("plots.SMN"));
-    form = app->PlotForm();
-    form->BringToFront();
-    form->PaintBox->grab();  // a paint places the text items
-  }
-  Plot& Current() { return *state.Plots.MPtr(); }
+  PlotFormTest()
+      : PlotWindowTest([](PlotStore& plots, PlotCanvas& measure) {
+          solmon::testing::AddMonthlyPlot(plots, measure);
+          solmon::testing::AddThreeLinePlot(plots, measure);
+        }) {}
   // Answers the tab dialog of the next right-click.
   void AnswerTabDialog(const std::function<void(TTabInfoDlg&)>& act) {
     WhenModal([act] {
@@ -47,13 +34,11 @@ class PlotFormTest : public UiTest {
       act(*d);
     });
   }
-  static TPoint Centre(const TRect& r) { return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2}; }
   void Drag(TPoint from, TPoint to) {
     form->FormMouseDown(from, false);
     form->FormMouseMove({(from.X + to.X) / 2, (from.Y + to.Y) / 2});
     form->FormMouseUp(to);
   }
-  TPlotForm* form = nullptr;
 };
 
 TEST_F(PlotFormTest, OpeningAProjectShowsItsPlotsAsTabs) {

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "ui/common/dialog_buttons.h"
 #include "ui/common/qt_prompts.h"
 #include "ui/plot/sample_boxes.h"
 #include "ui/render/painter_plot_canvas.h"
@@ -40,10 +41,10 @@ TModPlot::TModPlot(QtPrompts& prompts, QWidget* parent) : QDialog(parent), promp
   FillSymbolBox(SymbolBox);
   FillColorBox(ColorBox);
   SmoothingBox = new QCheckBox("Smoothing", this);
-  OKBtn = new QPushButton("OK", this);
-  CancelBtn = new QPushButton("Cancel", this);
-  HelpBtn = new QPushButton("Delete", this);
-  OKBtn->setDefault(true);
+  const DialogButtons buttons = MakeDialogButtons(this, "Delete");
+  OKBtn = buttons.ok;
+  CancelBtn = buttons.cancel;
+  HelpBtn = buttons.left;
 
   auto* look = new QGridLayout;
   look->addWidget(new QLabel("Line", this), 0, 0);
@@ -56,16 +57,11 @@ TModPlot::TModPlot(QtPrompts& prompts, QWidget* parent) : QDialog(parent), promp
   auto* axes = new QHBoxLayout;
   axes->addWidget(AxisGroup("X-Axis", X));
   axes->addWidget(AxisGroup("Y-Axis", Y));
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(HelpBtn);
-  buttons->addStretch();
-  buttons->addWidget(OKBtn);
-  buttons->addWidget(CancelBtn);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(PlotLineBox);
   layout->addLayout(axes);
   layout->addLayout(look);
-  layout->addLayout(buttons);
+  layout->addLayout(buttons.row);
 
   connect(PlotLineBox, &QComboBox::activated, this, &TModPlot::PlotLineBoxChange);
   connect(OKBtn, &QPushButton::clicked, this, &TModPlot::OKBtnClick);

@@ -151,13 +151,7 @@ void TPlotForm::OpenModifyPlot(Plot& plot) {
   switch (dialog.Run(plot, windowTitle())) {
     case TModPlot::Applied:
     case TModPlot::LineDeleted: Changed(); break;
-    case TModPlot::OnlyLineDeleted:
-      // The plot's last line goes with the plot.
-      Plots().DisposePlot();
-      RebuildTabs();
-      Changed();
-      if (!HasPlots()) Hide();
-      break;
+    case TModPlot::OnlyLineDeleted: DisposeCurrentPlot(); break;  // its last line takes the plot
     default: break;
   }
   PaintBox->update();
@@ -174,6 +168,13 @@ PlotStore& TPlotForm::Plots() const { return Host().State().Plots; }
 double TPlotForm::Scale() const { return ScreenScale(); }
 
 void TPlotForm::Changed() { Host().State().Modified = true; }
+
+void TPlotForm::DisposeCurrentPlot() {
+  Plots().DisposePlot();
+  RebuildTabs();
+  Changed();
+  if (!HasPlots()) Hide();  // the window goes with its last plot
+}
 
 void TPlotForm::RebuildTabs() {
   const QSignalBlocker block(PlotTabControl);
@@ -216,12 +217,7 @@ void TPlotForm::PlotTabControlMouseDown(int index) {
       Changed();
       break;
     }
-    case TTabInfoDlg::Deleted:
-      Plots().DisposePlot();
-      RebuildTabs();
-      Changed();
-      if (!HasPlots()) Hide();
-      break;
+    case TTabInfoDlg::Deleted: DisposeCurrentPlot(); break;
     default: break;
   }
 }

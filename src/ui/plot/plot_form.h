@@ -95,6 +95,7 @@ class TPlotForm : public TGForm {
 
  private:
   void Changed();
+  void DisposeCurrentPlot();
   void SetCursorFor(TPoint pt);
 
   PlotGesture gesture_ = PlotGesture::None;

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "core/plot/plot_edit.h"
+#include "ui/common/dialog_buttons.h"
 #include "ui/common/qt_prompts.h"
 #include "ui/plot/sample_boxes.h"
 #include "ui/render/painter_plot_canvas.h"
@@ -42,10 +43,10 @@ TTextDlg::TTextDlg(QtPrompts& prompts, QWidget* parent) : QDialog(parent), promp
   OpaqueBox = new QCheckBox("Opaque background", this);
   FrameBox = new QCheckBox("Frame text", this);
   FrameBox->hide();
-  OKBtn = new QPushButton("OK", this);
-  CancelBtn = new QPushButton("Cancel", this);
-  Delete = new QPushButton("Delete", this);
-  OKBtn->setDefault(true);
+  const DialogButtons buttons = MakeDialogButtons(this, "Delete");
+  OKBtn = buttons.ok;
+  CancelBtn = buttons.cancel;
+  Delete = buttons.left;
 
   auto* g = new QGridLayout;
   g->addWidget(new QLabel("Text", this), 0, 0);
@@ -63,14 +64,9 @@ TTextDlg::TTextDlg(QtPrompts& prompts, QWidget* parent) : QDialog(parent), promp
   g->addWidget(UnderlineBox, 4, 2);
   g->addWidget(OpaqueBox, 5, 0, 1, 2);
   g->addWidget(FrameBox, 5, 2, 1, 2);
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(Delete);
-  buttons->addStretch();
-  buttons->addWidget(OKBtn);
-  buttons->addWidget(CancelBtn);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(g);
-  layout->addLayout(buttons);
+  layout->addLayout(buttons.row);
 
   connect(OKBtn, &QPushButton::clicked, this, &TTextDlg::OKBtnClick);
   connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);

@@ -1,0 +1,24 @@
+#include "ui/common/dialog_buttons.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+
+namespace solmon::ui {
+
+DialogButtons MakeDialogButtons(QWidget* dialog, const char* leftCaption) {
+  DialogButtons b;
+  b.ok = new QPushButton("OK", dialog);
+  b.cancel = new QPushButton("Cancel", dialog);
+  b.ok->setDefault(true);
+  b.row = new QHBoxLayout;
+  if (leftCaption) {
+    b.left = new QPushButton(leftCaption, dialog);
+    b.row->addWidget(b.left);
+  }
+  b.row->addStretch();
+  b.row->addWidget(b.ok);
+  b.row->addWidget(b.cancel);
+  return b;
+}
+
+}  // namespace solmon::ui
