@@ -26,50 +26,33 @@
 namespace solmon::ui {
 namespace {
 
-using testing::UiTest;
-
-constexpr int kPanelArea = 2;     // collector sheet: "Collector panel area"
-constexpr int kStorage = 2;       // system sheet: "Water volume / collector area"
-constexpr int kFuel = 4;          // system sheet: a choice
+constexpr int kPanelArea = 2;      // collector sheet: "Collector panel area"
+constexpr int kStorage = 2;        // system sheet: "Water volume / collector area"
+constexpr int kFuel = 4;           // system sheet: a choice
 constexpr int kSpecificHeat = 12;  // collector sheet: "Collector fluid specific heat"
 
-class StudyDialogsTest : public UiTest {
+class StudyDialogsTest : public testing::SampleProjectUiTest {
  protected:
-  void SetUp() override {
-    UiTest::SetUp();
-    seed = solmon::testing::SampleProject(0);
-    seed.SheetKind[3] = 1;
-    for (int w = 1; w <= 3; ++w) seed.Layout.Sheets[w].Rect = {short(20 * w), short(20 * w), 560, 400};
-  }
-  void Start() {
-    WriteProject(seed, (programDir + kDefaultsFile).toStdString());
-    StartApp();
-    QApplication::setActiveWindow(app.get());
-  }
   // The field of (sheet, row) takes the focus.
   TMyEdit* Focus(int w, int row) {
+    QApplication::setActiveWindow(app.get());
     TMyEdit* e = Field(w, row);
     e->setFocus(Qt::MouseFocusReason);
     QApplication::processEvents();
     return e;
   }
-  // Runs `act` on the parametric dialog once it is open.
-  void AnswerStudy(const std::function<void(TParametricDlg&)>& act) {
+  // Runs `act` on the dialog once it is open, then closes it if it is still open.
+  template <class Dialog>
+  void Answer(const std::function<void(Dialog&)>& act) {
     WhenModal([act] {
-      auto* d = qobject_cast<TParametricDlg*>(QApplication::activeModalWidget());
+      auto* d = qobject_cast<Dialog*>(QApplication::activeModalWidget());
       ASSERT_NE(d, nullptr);
       act(*d);
       if (d->isVisible()) d->reject();
     });
   }
-  void AnswerMonthly(const std::function<void(TPlotMonthlyDlg&)>& act) {
-    WhenModal([act] {
-      auto* d = qobject_cast<TPlotMonthlyDlg*>(QApplication::activeModalWidget());
-      ASSERT_NE(d, nullptr);
-      act(*d);
-      if (d->isVisible()) d->reject();
-    });
-  }
+  void AnswerStudy(const std::function<void(TParametricDlg&)>& act) { Answer(act); }
+  void AnswerMonthly(const std::function<void(TPlotMonthlyDlg&)>& act) { Answer(act); }
   bool Allowed(QAction* item) {
     app->MenuOpened(app->RunMenu);
     return item->isEnabled();
@@ -84,7 +67,6 @@ class StudyDialogsTest : public UiTest {
     QTest::mouseClick(d.ListBox1->viewport(), Qt::LeftButton,
                       control ? Qt::ControlModifier : Qt::NoModifier, box.center());
   }
-  ProjectState seed;
 };
 
 TEST_F(StudyDialogsTest, TheMenuItemsFollowTheFocusedFieldAndTheResults) {
@@ -180,7 +162,7 @@ TEST_F(StudyDialogsTest, TheDialogKeepsTheUserOnWhatCannotBeUsed) {
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(prompts.messages[0], "This parameter must be >= 37.50 and <= 300.00");
     EXPECT_EQ(prompts.kinds[0], 4);  // "Parameter Input Error"
-    d.Edit2->setText("40");  // not above the first
+    d.Edit2->setText("40");          // not above the first
     d.OKBtn->click();
     EXPECT_EQ(prompts.messages.size(), 1u);
     EXPECT_TRUE(d.focusWidget() == d.Edit2);
@@ -278,7 +260,8 @@ TEST_F(StudyDialogsTest, AStudyThatStopsSaysWhyAndMakesNoPlot) {
   app->ParametricPlotClick();
   EXPECT_EQ(state.Plots.Count(), 0);
   ASSERT_EQ(prompts.messages.size(), 1u);
-  EXPECT_NE(prompts.messages[0].find("\"Collector flowrate/area\" of the collector sheet must be above 0"),
+  EXPECT_NE(prompts.messages[0].find(
+                "\"Collector flowrate/area\" of the collector sheet must be above 0"),
             std::string::npos);
 }
 
@@ -417,7 +400,8 @@ TEST_F(StudyDialogsTest, CopyDataPutsThePlotsColumnsOnTheClipboard) {
   app->PlotForm()->PlotTabControlMouseDown(0);
   const QString text = QGuiApplication::clipboard()->text();
   EXPECT_EQ(text.toStdString(), PlotDataText(*state.Plots.MPtr()));
-  EXPECT_TRUE(text.startsWith("Collector panel area [m^2]\tSolar Fraction\tLife-Cycle Savings [$]\r\n1\t"));
+  EXPECT_TRUE(
+      text.startsWith("Collector panel area [m^2]\tSolar Fraction\tLife-Cycle Savings [$]\r\n1\t"));
   EXPECT_EQ(state.Plots.PlotList()[0].Info.Title.Text(), "Plot 1");  // nothing else changed
 }
 

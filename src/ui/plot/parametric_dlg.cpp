@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "core/model/project_rules.h"
+#include "ui/common/dialog_buttons.h"
 #include "ui/common/qt_prompts.h"
 #include "ui/common/screen_scale.h"
 #include "ui/plot/study_progress_dlg.h"
@@ -43,9 +44,6 @@ TParametricDlg::TParametricDlg(QWidget* parent, ProjectState& s, QtPrompts& prom
   SplineCB = new QCheckBox("Spline fit", this);
   SFCB->setChecked(true);
   LCCB->setChecked(true);
-  OKBtn = new QPushButton("OK", this);
-  CancelBtn = new QPushButton("Cancel", this);
-  OKBtn->setDefault(true);
 
   auto* values = new QFormLayout;
   values->addRow("First value:", Edit1);
@@ -60,16 +58,11 @@ TParametricDlg::TParametricDlg(QWidget* parent, ProjectState& s, QtPrompts& prom
   top->addLayout(values);
   top->addSpacing(Px(16));
   top->addLayout(boxes);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(OKBtn);
-  buttons->addWidget(CancelBtn);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
-  layout->addLayout(buttons);
+  layout->addLayout(OkCancelRow(this, OKBtn, CancelBtn));
 
   connect(OKBtn, &QPushButton::clicked, this, &TParametricDlg::OKBtnClick);
-  connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
   connect(SFCB, &QCheckBox::clicked, this, &TParametricDlg::CheckBoxClick);
   connect(LCCB, &QCheckBox::clicked, this, &TParametricDlg::CheckBoxClick);
   FormActivate(fieldText);

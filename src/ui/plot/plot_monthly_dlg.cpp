@@ -15,7 +15,9 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <initializer_list>
 
+#include "ui/common/dialog_buttons.h"
 #include "ui/common/qt_prompts.h"
 #include "ui/common/screen_scale.h"
 
@@ -26,13 +28,21 @@ namespace {
 constexpr int kErrorBox = 0;
 constexpr int kMaxDigitsIndex = 9;
 
-// Boxes side by side: a label over each.
-QVBoxLayout* Labelled(const QString& text, QWidget* box) {
+// A box with its label over it.
+QVBoxLayout* Labelled(QLabel* label, QWidget* box) {
   auto* l = new QVBoxLayout;
   l->setSpacing(Px(2));
-  l->addWidget(new QLabel(text));
+  l->addWidget(label);
   l->addWidget(box);
   return l;
+}
+
+// Controls side by side from the left.
+QHBoxLayout* LeftRow(std::initializer_list<QWidget*> controls) {
+  auto* row = new QHBoxLayout;
+  for (QWidget* c : controls) row->addWidget(c);
+  row->addStretch();
+  return row;
 }
 
 }  // namespace
@@ -75,51 +85,23 @@ TPlotMonthlyDlg::TPlotMonthlyDlg(QWidget* parent, ProjectState& s, QtPrompts& pr
   for (QLineEdit* e : {MinXV, MaxXV, IntervalVX}) e->setMaximumWidth(Px(100));
 
   auto* range = new QHBoxLayout;
-  range->addLayout(Labelled("Minimum", MinXV));
-  range->addLayout(Labelled("Maximum", MaxXV));
-  auto* interval = new QVBoxLayout;
-  interval->setSpacing(Px(2));
-  interval->addWidget(IntervalLabel);
-  interval->addWidget(IntervalVX);
-  range->addLayout(interval);
-  auto* format = new QHBoxLayout;
-  format->addWidget(new QLabel("Format"));
-  format->addWidget(XStyle);
-  format->addWidget(XDigits);
-  format->addStretch();
-  auto* scale = new QHBoxLayout;
+  range->addLayout(Labelled(new QLabel("Minimum"), MinXV));
+  range->addLayout(Labelled(new QLabel("Maximum"), MaxXV));
+  range->addLayout(Labelled(IntervalLabel, IntervalVX));
   auto* scaleGroup = new QButtonGroup(variable);
   scaleGroup->addButton(LinearX);
   scaleGroup->addButton(LogX);
-  scale->addWidget(LinearX);
-  scale->addWidget(LogX);
-  scale->addStretch();
-  auto* options = new QHBoxLayout;
-  options->addWidget(GridLinesCB);
-  options->addWidget(SmoothingBox);
-  options->addStretch();
   auto* inside = new QVBoxLayout(variable);
   inside->addWidget(ListBox1);
   inside->addLayout(range);
-  inside->addLayout(format);
-  inside->addLayout(scale);
-  inside->addLayout(options);
+  inside->addLayout(LeftRow({new QLabel("Format"), XStyle, XDigits}));
+  inside->addLayout(LeftRow({LinearX, LogX}));
+  inside->addLayout(LeftRow({GridLinesCB, SmoothingBox}));
 
-  OKBtn = new QPushButton("OK", this);
-  CancelBtn = new QPushButton("Cancel", this);
-  OKBtn->setDefault(true);
-  auto* sources = new QHBoxLayout;
-  sources->addWidget(CalcRB);
-  sources->addWidget(WeatherRB);
-  sources->addStretch();
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(OKBtn);
-  buttons->addWidget(CancelBtn);
   auto* layout = new QVBoxLayout(this);
-  layout->addLayout(sources);
+  layout->addLayout(LeftRow({CalcRB, WeatherRB}));
   layout->addWidget(variable);
-  layout->addLayout(buttons);
+  layout->addLayout(OkCancelRow(this, OKBtn, CancelBtn));
 
   connect(CalcRB, &QRadioButton::clicked, this, [this] {
     TN = MonthlySource::Performance;
@@ -135,7 +117,6 @@ TPlotMonthlyDlg::TPlotMonthlyDlg(QWidget* parent, ProjectState& s, QtPrompts& pr
   connect(LinearX, &QRadioButton::clicked, this, &TPlotMonthlyDlg::LinearXClick);
   connect(LogX, &QRadioButton::clicked, this, &TPlotMonthlyDlg::LogXClick);
   connect(OKBtn, &QPushButton::clicked, this, &TPlotMonthlyDlg::OKBtnClick);
-  connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 bool TPlotMonthlyDlg::Run() {
