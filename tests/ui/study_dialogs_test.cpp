@@ -308,6 +308,7 @@ TEST_F(StudyDialogsTest, TheMonthlyDialogProposesARangeForWhatIsSelected) {
     EXPECT_FALSE(d.IntervalVX->isVisible());
     EXPECT_EQ(d.XDigits->currentText(), "0");
     EXPECT_EQ(d.MaxXV->text(), "1");
+    d.LogX->click();  // again: the format to put back stays
     d.LinearX->click();
     EXPECT_TRUE(d.IntervalVX->isVisible());
     EXPECT_EQ(d.XDigits->currentText(), "2");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <set>
+#include <stdexcept>
 
 #include "core/model/numbers.h"
 #include "core/model/project_rules.h"
@@ -182,8 +183,16 @@ std::string StudyPointsProblem() {
 
 ParametricResult RunParametricStudy(ProjectState& s, const ParametricRequest& request,
                                     UserPrompts& prompts, const StudyProgress& progress) {
+  if (!StudyPointsAllowed(request.points)) throw std::invalid_argument(StudyPointsProblem());
   ParametricResult result;
   result.economics = EconomicsOn(s);
+  const auto unfinished = [&result](StudyOutcome outcome, std::string message) {
+    ParametricResult r;  // no point of an unfinished study is kept
+    r.outcome = outcome;
+    r.economics = result.economics;
+    r.message = std::move(message);
+    return r;
+  };
   RestoreUnlessKept restore(s);
   StudyPrompts once(prompts);
   const int n = request.points;
@@ -195,16 +204,12 @@ ParametricResult RunParametricStudy(ProjectState& s, const ParametricRequest& re
     run.CheckFluid = i == 1;
     run.Hold = HeldParameter{request.row.sheet, request.row.kind, request.row.row, x};
     const RunOutcome outcome = RunCalculation(s, run, once);
-    if (outcome != RunOutcome::Completed) {
-      result.outcome =
-          outcome == RunOutcome::Stopped ? StudyOutcome::Stopped : StudyOutcome::Cancelled;
-      result.message = s.ErrorMessage;
-      return result;
-    }
+    if (outcome == RunOutcome::Stopped) return unfinished(StudyOutcome::Stopped, s.ErrorMessage);
+    if (outcome != RunOutcome::Completed) return unfinished(StudyOutcome::Cancelled, {});
     result.X.push_back(x);
     result.SolarFraction.push_back(s.Results.MonthlyResults[kYearRecord][field]);
     if (result.economics) result.Savings.push_back(s.Economics.LifeCycleSavings);
-    if (progress && !progress(i, n)) return result;
+    if (progress && !progress(i, n)) return unfinished(StudyOutcome::Cancelled, {});
   }
   result.outcome = StudyOutcome::Completed;
   restore.Keep();

@@ -69,26 +69,26 @@ enum class StudyOutcome {
   Stopped,    // a run stopped: its message is in `message`
 };
 
+// The points of a completed study; an unfinished one holds none.
 struct ParametricResult {
   StudyOutcome outcome = StudyOutcome::Cancelled;
   bool economics = false;             // the savings were calculated
   std::vector<double> X;              // the parameter's values, first to last
   std::vector<double> SolarFraction;  // the year's f at each
   std::vector<double> Savings;        // the life-cycle savings at each (economics on)
-  std::string message;
+  std::string message;                // why a study stopped
 };
 
 // Told after each point (done of total); false cancels the study.
 using StudyProgress = std::function<bool(int done, int total)>;
 
 // Runs the calculation at each of the request's points, which the caller
-// has checked (StudyBoundProblem, StudyPointsAllowed, first below last, one
-// location). The fluid question is asked at the first point only; each
-// distinct calculation message reaches the prompts once. The project's
-// parameters are never changed. A completed study leaves the last point's
-// figures in the results store, which then are not the project's: results
-// are invalidated. A study that does not complete leaves the results, the
-// location and their status as they were.
+// has checked (StudyBoundProblem, first below last, one location; a number
+// of points StudyPointsAllowed refuses throws std::invalid_argument). The fluid question is asked
+// at the first point only; each distinct calculation message reaches the prompts once. The
+// project's parameters are never changed. A completed study leaves the last point's figures in the
+// results store, which then are not the project's: results are invalidated. A study that does not
+// complete leaves the results, the location and their status as they were.
 ParametricResult RunParametricStudy(ProjectState& s, const ParametricRequest& request,
                                     UserPrompts& prompts, const StudyProgress& progress = {});
 

@@ -114,8 +114,13 @@ TPlotMonthlyDlg::TPlotMonthlyDlg(QWidget* parent, ProjectState& s, QtPrompts& pr
   connect(ListBox1, &QListWidget::itemSelectionChanged, this, &TPlotMonthlyDlg::ListBox1Click);
   connect(XStyle, &QComboBox::currentIndexChanged, this, &TPlotMonthlyDlg::FormatChange);
   connect(XDigits, &QComboBox::currentIndexChanged, this, &TPlotMonthlyDlg::FormatChange);
-  connect(LinearX, &QRadioButton::clicked, this, &TPlotMonthlyDlg::LinearXClick);
-  connect(LogX, &QRadioButton::clicked, this, &TPlotMonthlyDlg::LogXClick);
+  // Choosing the scale it has already changes nothing.
+  connect(LinearX, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) LinearXClick();
+  });
+  connect(LogX, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) LogXClick();
+  });
   connect(OKBtn, &QPushButton::clicked, this, &TPlotMonthlyDlg::OKBtnClick);
 }
 

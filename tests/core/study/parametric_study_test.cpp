@@ -219,6 +219,10 @@ TEST(ParametricStudy, AStudyThatDoesNotCompleteLeavesEverythingAsItWas) {
                          });
   EXPECT_EQ(r.outcome, StudyOutcome::Cancelled);
   EXPECT_EQ(told, (std::vector<int>{1, 2, 3}));
+  EXPECT_TRUE(r.X.empty() && r.SolarFraction.empty());  // no point of it is kept
+  same(s);
+  EXPECT_THROW(RunParametricStudy(s, Study(s, 2, kPanelArea, 10, 50, 1), prompts),
+               std::invalid_argument);
   same(s);
 
   // A flow of 0 passes the row's rule but stops the run of a system with a
