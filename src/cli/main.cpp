@@ -23,7 +23,9 @@ const char* kUsageText =
     "                           calculate a project and print its reports as copied text\n"
     "  weather list|show|from-csv|import-epw ...   weather files and their locations\n"
     "  plot PROJECT [--plot N] --out FILE.svg|FILE.png [--scale K]\n"
-    "                           draw a stored plot as an image\n";
+    "                           draw a stored plot as an image\n"
+    "  parametric PROJECT --sheet W --row R --first A --last B [--points N] ...\n"
+    "                           vary one parameter: the solar fraction and savings at each value\n";
 
 }  // namespace
 
@@ -40,6 +42,7 @@ int main(int argc, char** argv) {
       {"report", {ReportCommand, kReportUsage}},
       {"weather", {WeatherCommand, kWeatherUsage}},
       {"plot", {PlotCommand, kPlotUsage}},
+      {"parametric", {ParametricCommand, kParametricUsage}},
   };
   if (argc < 2) {
     std::cerr << kUsageText;

@@ -4,20 +4,13 @@
 // drawn string a <text> element) or a PNG at K times its pixel size.
 
 #include <cstdio>
-#include <cstdlib>
 #include <iostream>
 #include <limits>
 
 #include "cli/commands.h"
 #include "cli/options.h"
-#include "core/base/safe_file.h"
+#include "cli/plot_output.h"
 #include "core/files/project_file.h"
-
-#ifdef SOLMON_PLOT_EXPORT
-#include <QGuiApplication>
-
-#include "ui/render/plot_export.h"
-#endif
 
 namespace solmon::cli {
 
@@ -51,13 +44,7 @@ int PlotCommand(Args args) {
   const auto out = TakeOption(args, "--out");
   const std::string project = TakeProjectName(args);
   if (!out) throw UsageError("no output named (--out FILE.svg or FILE.png)");
-#ifdef SOLMON_PLOT_EXPORT
-  const auto format = ui::PlotImageFormatOf(*out);
-  if (!format) {
-    std::cerr << "solmon-cli plot: " << *out
-              << ": unknown image format; name the output FILE.svg or FILE.png\n";
-    return kUsage;
-  }
+  if (const auto problem = PlotOutputProblem("plot", *out)) return *problem;
   ProjectState s;
   ReadProject(s, project);
   if (number > s.Plots.Count()) {
@@ -65,25 +52,11 @@ int PlotCommand(Args args) {
               << s.Plots.Count() << (s.Plots.Count() == 1 ? " plot" : " plots") << ")\n";
     return kUsage;
   }
-  // Fonts without a display: the offscreen platform unless one is chosen.
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  int argc = 1;
-  char name[] = "solmon-cli";
-  char* argv[] = {name, nullptr};
-  QGuiApplication app(argc, argv);
   Plot& plot = s.Plots.PlotList()[static_cast<std::size_t>(number - 1)];
-  const QByteArray bytes = ui::PlotImageBytes(plot, *format, scale);
-  ReplaceFile(*out, {reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                     static_cast<std::size_t>(bytes.size())});
+  WritePlotImage([&plot](PlotCanvas&) -> Plot& { return plot; }, *out, scale);
   std::printf("Wrote %s: plot %d \"%s\" of %s\n", out->c_str(), number,
               plot.Info.Title.Text().c_str(), project.c_str());
   return kOk;
-#else
-  (void)number;
-  (void)scale;
-  std::cerr << "solmon-cli plot: this solmon-cli was built without Qt and cannot draw plots\n";
-  return kFailed;
-#endif
 }
 
 }  // namespace solmon::cli

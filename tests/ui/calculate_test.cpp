@@ -13,22 +13,7 @@
 namespace solmon::ui {
 namespace {
 
-using testing::UiTest;
-
-class CalculateTest : public UiTest {
- protected:
-  void SetUp() override {
-    UiTest::SetUp();
-    seed = solmon::testing::SampleProject(0);
-    seed.SheetKind[3] = 1;
-    for (int w = 1; w <= 3; ++w) seed.Layout.Sheets[w].Rect = {short(20 * w), short(20 * w), 560, 400};
-  }
-  void Start() {
-    WriteProject(seed, (programDir + kDefaultsFile).toStdString());
-    StartApp();
-  }
-  ProjectState seed;
-};
+class CalculateTest : public testing::SampleProjectUiTest {};
 
 TEST_F(CalculateTest, ShowsTheThermalAndEconomicReports) {
   Start();

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+#include "support/calc_fixture.h"
 #include "support/sample_project.h"
 #include "core/files/project_file.h"
 #include "ui/common/qt_prompts.h"
@@ -120,6 +121,23 @@ class UiTest : public ::testing::Test {
   ScriptedPrompts prompts;
   std::unique_ptr<TSOLMONApp> app;
   std::uint32_t tick = 100'000;
+};
+
+// The engine's sample project (water storage, flat plate, economics on) as
+// the defaults project; Start() opens the main window on it.
+class SampleProjectUiTest : public UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    seed = solmon::testing::SampleProject(0);
+    seed.SheetKind[3] = 1;
+    for (int w = 1; w <= 3; ++w) seed.Layout.Sheets[w].Rect = {short(20 * w), short(20 * w), 560, 400};
+  }
+  void Start() {
+    WriteProject(seed, (programDir + kDefaultsFile).toStdString());
+    StartApp();
+  }
+  ProjectState seed;
 };
 
 }  // namespace solmon::ui::testing

@@ -82,6 +82,7 @@ class Calculation {
   // tables hold them; a run frees a table only through FreeMonthlyTable.
   std::array<int, kMonthlySlots + 1> TableOwners{};
   bool AnyOwnedTable = false;  // when none is, no month has table values
+  int HeldOwner = 0;  // the owner code of a row the caller holds: no table replaces it
   std::int32_t CalcMessageCode = 0;
   CollectorRun Collector;
   RadiationRun Radiation;

@@ -44,6 +44,7 @@ void ApplyMonthlyValues(Calculation& c, int month) {
     const int owner = c.TableOwners[t];
     if (owner <= 0) continue;
     if (FreeEarlierDuplicates(c, t, owner)) continue;  // applies from the next month on
+    if (owner == c.HeldOwner) continue;
     const ParameterAddress a = DecodeOwnerCode(owner);
     if (a.sheet < 1 || a.sheet > kSheets || a.kind != s.SheetKind[a.sheet]) continue;
     if (!IsCatalogueRow(a.sheet, a.kind, a.row) || IsExtraTableRow(a.sheet, a.kind, a.row)) continue;

@@ -68,6 +68,11 @@ bool StopForChoiceOutsideList(Calculation& c) {
          }).has_value();
 }
 
+void HoldParameter(Calculation& c, const HeldParameter& hold) {
+  c.Params.Set(hold.sheet, hold.kind, hold.row, hold.value);
+  c.HeldOwner = OwnerCode(hold.sheet, hold.kind, hold.row);
+}
+
 void RunEconomicsIfOn(Calculation& c) {
   if (c.Stopped() || !EconomicsOn(c.s)) return;
   RunEconomics(c.s, c.Params);
@@ -110,11 +115,16 @@ RunOutcome RunAllLocations(Calculation& c, const RunRequest& request) {
 
 }  // namespace
 
-bool FluidSpecificHeatAccepted(const ProjectState& s, UserPrompts& prompts) {
+bool FluidSpecificHeatAccepted(const ProjectState& s, UserPrompts& prompts,
+                               const std::optional<HeldParameter>& hold) {
   const int systemKind = s.SheetKind[kSystemSheet];
   const int collectorKind = s.SheetKind[kCollectorSheet];
   if (collectorKind < 1 || collectorKind > 5) return true;
-  const double cp = s.ParamValue(kCollectorSheet, collectorKind, CollectorRowsOf(collectorKind).specificHeat);
+  const int row = CollectorRowsOf(collectorKind).specificHeat;
+  const bool held =
+      hold && hold->sheet == kCollectorSheet && hold->kind == collectorKind && hold->row == row;
+  const double cp = held ? Real6ToDouble(DoubleToReal6(hold->value))
+                         : s.ParamValue(kCollectorSheet, collectorKind, row);
   const double d = s.UnitSystem == 1 ? cp : cp / 4.19;  // Btu/lb-F
   // The bounds as a stored value holds them, so that a bound typed in is accepted.
   const auto stored = [](double bound) { return Real6ToDouble(DoubleToReal6(bound)); };
@@ -157,7 +167,8 @@ RunOutcome RunCalculation(ProjectState& s, const RunRequest& request, UserPrompt
   s.ErrorCode = 0;
   s.ErrorMessage.clear();
   PrepareCurrentSheets(s);
-  if (request.CheckFluid && !FluidSpecificHeatAccepted(s, prompts)) return RunOutcome::Cancelled;
+  if (request.CheckFluid && !FluidSpecificHeatAccepted(s, prompts, request.Hold))
+    return RunOutcome::Cancelled;
   Calculation c(s, prompts);
   KeepRunLocation keep(c);
   s.ResultsValid = false;  // whatever the run leaves in the store is not the last results
@@ -165,6 +176,7 @@ RunOutcome RunCalculation(ProjectState& s, const RunRequest& request, UserPrompt
     BlankResults(s.Results);
     return RunOutcome::Stopped;
   }
+  if (request.Hold) HoldParameter(c, *request.Hold);
   return IsAllLocations(s.LocationIndex) ? RunAllLocations(c, request) : RunSingleLocation(c, request.Sink);
 }
 

@@ -4,6 +4,8 @@
 // for every location of the weather file, the economics, and the snapshot put
 // back on every way out.
 
+#include <optional>
+
 #include "core/calc/calculation.h"
 #include "core/calc/location_results_sink.h"
 
@@ -13,6 +15,15 @@ enum class RunOutcome {
   Completed,  // results written (single location: ResultsValid is set)
   Cancelled,  // the fluid question was answered No, or the multi-location dialog cancelled
   Stopped,    // a model stopped the run; the message is in ErrorMessage
+};
+
+// A parameter a run holds at a value of its caller's (a point of a
+// parametric study): the run reads the value, rounded as the project would
+// store it, and no table of monthly values replaces it. The project keeps
+// its own value.
+struct HeldParameter {
+  int sheet = 0, kind = 0, row = 0;
+  double value = 0;
 };
 
 // What the caller asks of a run.
@@ -25,6 +36,7 @@ struct RunRequest {
   // location's latitude + Slope.
   bool FixedSlope = true;
   double Slope = 0;
+  std::optional<HeldParameter> Hold;
 };
 
 // One complete run: the sheets of the current kinds prepared as opening them
@@ -39,8 +51,9 @@ RunOutcome RunCalculation(ProjectState& s, bool checkFluid, UserPrompts& prompts
 // The question about an implausible collector fluid specific heat of the
 // current kinds; false when the user rejects the value. A run asks it first
 // unless its caller has (a run over every location asks it before the
-// multi-location dialog).
-bool FluidSpecificHeatAccepted(const ProjectState& s, UserPrompts& prompts);
+// multi-location dialog). A held fluid specific heat is asked about as held.
+bool FluidSpecificHeatAccepted(const ProjectState& s, UserPrompts& prompts,
+                               const std::optional<HeldParameter>& hold = std::nullopt);
 
 // Blank results, then the model of c.SystemKind for the current location
 // (kind 9: the active model, then its fields shifted to Solar, Dhw, Aux, f).

@@ -70,14 +70,19 @@ void NiceAxisRange(long double& min, long double& max) {
     r = max - min;
   }
   if (!(r > 1e-10L) || !std::isfinite(r)) return;
+  RoundRangeToStep(min, max, RangeStep(r, true));
+}
+
+long double RangeStep(long double r, bool finer) {
   const long double d = std::pow(10.0L, TruncL(Log10L(r)));
-  long double s = d;
-  if (d / 5 > r)
-    s = d / 5;
-  else if (d / 2 > r)
-    s = d / 2;
-  min = StepTowards(s * TruncL(min / s), min, -s);
-  max = StepTowards(s * TruncL((0.99L * max + s) / s), max, s);
+  if (finer && d / 5 > r) return d / 5;
+  if (finer && d / 2 > r) return d / 2;
+  return d;
+}
+
+void RoundRangeToStep(long double& min, long double& max, long double step) {
+  min = StepTowards(step * TruncL(min / step), min, -step);
+  max = StepTowards(step * TruncL((0.99L * max + step) / step), max, step);
 }
 
 bool AxisUsable(const PlotInfoRec& line, int axis) {

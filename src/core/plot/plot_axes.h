@@ -15,6 +15,13 @@ namespace solmon {
 // 1E-10 is left as it is.
 void NiceAxisRange(long double& min, long double& max);
 
+// The step of a range r > 0: 10^Trunc(log10 r), or with `finer` a fifth or
+// a half of it when that still exceeds r.
+long double RangeStep(long double r, bool finer);
+// min down and max up to multiples of `step` (> 0): min from step *
+// Trunc(min / step), max from step * Trunc((0.99 max + step) / step).
+void RoundRangeToStep(long double& min, long double& max, long double step);
+
 // Whether an axis of a line can be ticked and mapped: a finite range with
 // MinV < MaxV, positive on a log axis, and MajorTicks not 0 on a linear one.
 bool AxisUsable(const PlotInfoRec& line, int axis);

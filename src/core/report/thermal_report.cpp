@@ -108,6 +108,12 @@ void DrawRecord(const ProjectState& s, ReportOutput& out, const std::vector<int>
 
 }  // namespace
 
+std::vector<ThermalColumnHeading> ThermalColumnHeadings(const ProjectState& s) {
+  std::vector<ThermalColumnHeading> headings;
+  for (const Column& c : ColumnsOf(s).columns) headings.push_back({c.name, c.unit});
+  return headings;
+}
+
 void DisplayThermal(const ProjectState& s, ReportOutput& out) {
   const ColumnSet set = ColumnsOf(s);
   const std::size_t n = set.columns.size();

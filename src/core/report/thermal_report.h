@@ -1,6 +1,9 @@
 #pragma once
 // The monthly results table of the last run ("Thermal Output").
 
+#include <string>
+#include <vector>
+
 #include "core/model/project_state.h"
 #include "core/report/report_output.h"
 
@@ -9,5 +12,13 @@ namespace solmon {
 // Draws the table to the output's destination: the column set of the
 // project's current system kind, one line per listed month and the year.
 void DisplayThermal(const ProjectState& s, ReportOutput& out);
+
+// The headings of the table's value columns for the current system kind:
+// line 1 names the quantity, line 2 is its unit; column i shows field i of
+// the results.
+struct ThermalColumnHeading {
+  std::string name, unit;
+};
+std::vector<ThermalColumnHeading> ThermalColumnHeadings(const ProjectState& s);
 
 }  // namespace solmon

@@ -116,8 +116,10 @@ MenuTable TSOLMONApp::BuildMenuTable() {
       {kWeather, "Import EPW...", "", 0, [this] { ImportEpwClick(); }, {}, {}, &ImportEpwItem},
 
       {kRun, "&Calculate", "F2", 701, [this] { CalculateClick(); }, {}, {}, &CalculateItem, true, true},
-      {kRun, "&Parametric Plot", "", 702, [] {}, NotYet, {}, &ParametricPlotItem},
-      {kRun, "&Monthly Plot", "", 703, [] {}, NotYet, {}, &MonthlyPlotItem},
+      {kRun, "&Parametric Plot", "", 702, [this] { ParametricPlotClick(); },
+       [this, child] { return child() && StudyFieldFocused(); }, {}, &ParametricPlotItem},
+      {kRun, "&Monthly Plot", "", 703, [this] { MonthlyPlotClick(); }, [this] { return s_.ResultsValid; }, {},
+       &MonthlyPlotItem},
 
       {kWindow, "&System Parameters", "", 801, [this] { ShowSheetWindow(kSystemWindow); }, {}, {},
        &SystemWindowItem},

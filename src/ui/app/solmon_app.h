@@ -36,6 +36,7 @@ class TCreateNewFile;
 class TMulticityOutputDlg;
 class TImportEpwDlg;
 class TPlotForm;
+class TPlotMonthlyDlg;
 
 inline constexpr const char* kDefaultsFile = "Defaults.SMN";
 inline constexpr const char* kRecentListFile = "SOLMON.FNL";
@@ -125,6 +126,11 @@ class TSOLMONApp : public QMainWindow, public WindowHooks, public SheetHost {
   TImportEpwDlg* ImportEpwDlg = nullptr;
   // Run/Plot menu.
   void CalculateClick();
+  void ParametricPlotClick();
+  void MonthlyPlotClick();
+  // A numeric field has the focus: its parameter can be studied.
+  bool StudyFieldFocused() const;
+  TPlotMonthlyDlg* PlotMonthlyDlg = nullptr;
   // Window menu.
   void ShowSheetWindow(int w);
   // File > Export Plot...: the current plot as PNG or SVG.
@@ -187,6 +193,8 @@ class TSOLMONApp : public QMainWindow, public WindowHooks, public SheetHost {
  private:
   MenuTable BuildMenuTable();
   void CreateWeatherDialogs();
+  // A plot of the lines a builder made, in the plot window, in front.
+  void AddPlot(int plotType, std::vector<PlotLine> lines);
   bool CommitEdit(TMyEdit* edit);
   // Asks to save a modified project before it is replaced or left; false
   // when the user cancels.

@@ -1,5 +1,6 @@
 #include "ui/common/dialog_buttons.h"
 
+#include <QDialog>
 #include <QHBoxLayout>
 #include <QPushButton>
 
@@ -19,6 +20,14 @@ DialogButtons MakeDialogButtons(QWidget* dialog, const char* leftCaption) {
   b.row->addWidget(b.ok);
   b.row->addWidget(b.cancel);
   return b;
+}
+
+QHBoxLayout* OkCancelRow(QDialog* dialog, QPushButton*& ok, QPushButton*& cancel) {
+  const DialogButtons b = MakeDialogButtons(dialog);
+  ok = b.ok;
+  cancel = b.cancel;
+  QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+  return b.row;
 }
 
 }  // namespace solmon::ui

@@ -3,6 +3,8 @@
 // OK, the default button for Enter, and Cancel at the right.
 
 class QBoxLayout;
+class QDialog;
+class QHBoxLayout;
 class QPushButton;
 class QWidget;
 
@@ -12,9 +14,12 @@ struct DialogButtons {
   QPushButton* ok = nullptr;
   QPushButton* cancel = nullptr;
   QPushButton* left = nullptr;  // only when a caption was given
-  QBoxLayout* row = nullptr;
+  QHBoxLayout* row = nullptr;
 };
 
 DialogButtons MakeDialogButtons(QWidget* dialog, const char* leftCaption = nullptr);
+
+// OK and Cancel for `dialog`, Cancel already rejecting it; returns their row.
+QHBoxLayout* OkCancelRow(QDialog* dialog, QPushButton*& ok, QPushButton*& cancel);
 
 }  // namespace solmon::ui

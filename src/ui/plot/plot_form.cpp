@@ -16,6 +16,7 @@
 
 #include "core/base/safe_file.h"
 #include "core/model/project_state.h"
+#include "core/plot/plot_data.h"
 #include "core/plot/plot_display.h"
 #include "core/plot/plot_make.h"
 #include "ui/common/child_host.h"
@@ -218,6 +219,7 @@ void TPlotForm::PlotTabControlMouseDown(int index) {
       break;
     }
     case TTabInfoDlg::Deleted: DisposeCurrentPlot(); break;
+    case TTabInfoDlg::DataCopied: CopyData(); break;
     default: break;
   }
 }
@@ -340,6 +342,11 @@ void TPlotForm::CopyWindow() {
   const QImage image = CopyImage();
   if (image.isNull()) return;
   QGuiApplication::clipboard()->setImage(image);
+}
+
+void TPlotForm::CopyData() {
+  if (const Plot* plot = Plots().MPtr())
+    QGuiApplication::clipboard()->setText(PlotText(PlotDataText(*plot)));
 }
 
 bool TPlotForm::ExportPlot(const QString& path) {

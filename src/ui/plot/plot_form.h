@@ -57,7 +57,7 @@ class TPlotForm : public TGForm {
   // Selecting a tab (0-based).
   void PlotTabControlChange(int index);
   // Right-click on a tab: "Information for Plot N" with the title, OK,
-  // Cancel and Delete.
+  // Cancel, Delete and Copy Data.
   void PlotTabControlMouseDown(int index);
 
   // Gestures, in window coordinates of the plot.
@@ -81,6 +81,8 @@ class TPlotForm : public TGForm {
   // The current plot as a picture, and on the clipboard (Copy Window).
   QImage CopyImage() const;
   void CopyWindow();
+  // The current plot's columns on the clipboard as tab-separated text.
+  void CopyData();
   // File > Export Plot...: PNG at twice the window's pixels, or SVG; false
   // (message shown) when it cannot be written.
   bool ExportPlot(const QString& path);

@@ -19,9 +19,11 @@ TTabInfoDlg::TTabInfoDlg(int tab, const QString& title, QWidget* parent) : QDial
   OKBtn = new QPushButton("OK", this);
   CancelBtn = new QPushButton("Cancel", this);
   DeleteBtn = new QPushButton("Delete", this);
+  CopyDataBtn = new QPushButton("Copy Data", this);
   OKBtn->setDefault(true);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(DeleteBtn);
+  buttons->addWidget(CopyDataBtn);
   buttons->addStretch();
   buttons->addWidget(OKBtn);
   buttons->addWidget(CancelBtn);
@@ -35,6 +37,10 @@ TTabInfoDlg::TTabInfoDlg(int tab, const QString& title, QWidget* parent) : QDial
   });
   connect(DeleteBtn, &QPushButton::clicked, this, [this] {
     outcome_ = Deleted;
+    accept();
+  });
+  connect(CopyDataBtn, &QPushButton::clicked, this, [this] {
+    outcome_ = DataCopied;
     accept();
   });
   connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);

@@ -1,5 +1,6 @@
 #pragma once
-// "Information for Plot N": the title of a plot's tab, and its deletion.
+// "Information for Plot N": the title of a plot's tab, its deletion, and
+// its numbers copied for a spreadsheet.
 
 #include <QDialog>
 
@@ -11,13 +12,14 @@ namespace solmon::ui {
 class TTabInfoDlg : public QDialog {
   Q_OBJECT
  public:
-  enum Result { Cancelled, Renamed, Deleted };
+  enum Result { Cancelled, Renamed, Deleted, DataCopied };
 
   TTabInfoDlg(int tab, const QString& title, QWidget* parent);
   QLineEdit* TitleEdit = nullptr;
   QPushButton* OKBtn = nullptr;
   QPushButton* CancelBtn = nullptr;
   QPushButton* DeleteBtn = nullptr;
+  QPushButton* CopyDataBtn = nullptr;
   Result Outcome() const { return outcome_; }
 
  private:

@@ -99,6 +99,23 @@ TEST(MonthlyTables, AppliedDuringTheRunOnly) {
   EXPECT_EQ(s.ParamValue(1, 2, 3), -993);
 }
 
+TEST(MonthlyTables, AHeldParameterIsNotReplacedByItsTable) {
+  ProjectState s = SampleProject(0);
+  Set(s, 1, 2, 3, -993);  // "Building UA" from monthly table 3
+  SetTable(s, 3, 1203, 200, 20);
+  const auto block = s.ParamBlock;
+  RunRequest held;
+  held.CheckFluid = false;
+  held.Hold = HeldParameter{1, 2, 3, 250.000001};  // read as the project would store it
+  RecordingPrompts prompts;
+  ASSERT_EQ(RunCalculation(s, held, prompts), RunOutcome::Completed);
+  const double ua = Real6ToDouble(DoubleToReal6(250.000001));
+  for (int m = 1; m <= 12; ++m)
+    EXPECT_EQ(Records(s)[m][2], Real6ToDouble(s.Location.DegDays[m]) * 86400 * ua / 1e9) << m;
+  EXPECT_EQ(s.ParamBlock, block);
+  EXPECT_EQ(s.TableOwner(3), 1203);
+}
+
 TEST(MonthlyTables, LaterOfTwoOwnersAppliesFromTheNextMonth) {
   ProjectState s = SampleProject(0);
   SetTable(s, 2, 1203, 100);

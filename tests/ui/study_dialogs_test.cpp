@@ -1,0 +1,457 @@
+// The Run/Plot menu's plots: the parametric study dialog and the monthly
+// plot dialog, the plots they make, and Copy Data in the plot window's tab
+// menu.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTest>
+#include <cstdlib>
+
+#include "core/plot/plot_data.h"
+#include "support/calc_fixture.h"
+#include "ui/plot/parametric_dlg.h"
+#include "ui/plot/plot_form.h"
+#include "ui/plot/plot_monthly_dlg.h"
+#include "ui/plot/tab_info_dlg.h"
+#include "ui/report/output_form.h"
+#include "ui_fixture.h"
+
+namespace solmon::ui {
+namespace {
+
+constexpr int kPanelArea = 2;      // collector sheet: "Collector panel area"
+constexpr int kStorage = 2;        // system sheet: "Water volume / collector area"
+constexpr int kFuel = 4;           // system sheet: a choice
+constexpr int kSpecificHeat = 12;  // collector sheet: "Collector fluid specific heat"
+
+class StudyDialogsTest : public testing::SampleProjectUiTest {
+ protected:
+  // The field of (sheet, row) takes the focus.
+  TMyEdit* Focus(int w, int row) {
+    QApplication::setActiveWindow(app.get());
+    TMyEdit* e = Field(w, row);
+    e->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    return e;
+  }
+  // Runs `act` on the dialog once it is open, then closes it if it is still open.
+  template <class Dialog>
+  void Answer(const std::function<void(Dialog&)>& act) {
+    WhenModal([act] {
+      auto* d = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(d, nullptr);
+      act(*d);
+      if (d->isVisible()) d->reject();
+    });
+  }
+  void AnswerStudy(const std::function<void(TParametricDlg&)>& act) { Answer(act); }
+  void AnswerMonthly(const std::function<void(TPlotMonthlyDlg&)>& act) { Answer(act); }
+  bool Allowed(QAction* item) {
+    app->MenuOpened(app->RunMenu);
+    return item->isEnabled();
+  }
+  static void Select(TPlotMonthlyDlg& d, std::initializer_list<int> rows) {
+    d.ListBox1->clearSelection();
+    for (int r : rows) d.ListBox1->item(r)->setSelected(true);
+  }
+  // A click on list row r, Control held or not.
+  static void Click(TPlotMonthlyDlg& d, int r, bool control) {
+    const QRect box = d.ListBox1->visualItemRect(d.ListBox1->item(r));
+    QTest::mouseClick(d.ListBox1->viewport(), Qt::LeftButton,
+                      control ? Qt::ControlModifier : Qt::NoModifier, box.center());
+  }
+};
+
+TEST_F(StudyDialogsTest, TheMenuItemsFollowTheFocusedFieldAndTheResults) {
+  Start();
+  EXPECT_FALSE(Allowed(app->ParametricPlotItem));
+  EXPECT_FALSE(Allowed(app->MonthlyPlotItem));
+  Focus(2, kPanelArea);
+  EXPECT_TRUE(Allowed(app->ParametricPlotItem));
+  Sheet(1).Controls(kFuel).Toggle->setFocus(Qt::MouseFocusReason);  // a choice
+  QApplication::processEvents();
+  EXPECT_FALSE(Allowed(app->ParametricPlotItem));
+  app->CalculateClick();
+  EXPECT_TRUE(Allowed(app->MonthlyPlotItem));
+  Field(1, 3)->setText("260");  // a change: no results
+  ASSERT_TRUE(Field(1, 3)->GetValue());
+  EXPECT_FALSE(Allowed(app->MonthlyPlotItem));
+}
+
+TEST_F(StudyDialogsTest, AStudyOfTheFocusedFieldMakesAParametricPlot) {
+  Start();
+  app->CalculateClick();
+  ASSERT_TRUE(state.ResultsValid);
+  TMyEdit* area = Focus(2, kPanelArea);
+  area->setText("3.50");  // typed, not yet committed: the command commits it
+  ProjectState expected;
+  expected.ParamBlock = state.ParamBlock;
+  expected.SetParamValue(2, 1, kPanelArea, 3.5);
+  bool seen = false;
+  AnswerStudy([&](TParametricDlg& d) {
+    seen = true;
+    EXPECT_EQ(d.windowTitle(), "Collector panel area [m^2]");
+    EXPECT_EQ(d.Edit1->text(), "0.10");  // the row's range
+    EXPECT_EQ(d.Edit2->text(), "0.90");
+    EXPECT_EQ(d.Edit3->text(), "5");
+    EXPECT_TRUE(d.SFCB->isChecked());
+    EXPECT_TRUE(d.LCCB->isChecked());
+    EXPECT_FALSE(d.SplineCB->isChecked());
+    d.Edit1->setText(" 1 ");
+    d.Edit2->setText("5");
+    d.Edit3->setText("11");
+    d.SplineCB->setChecked(true);
+    d.OKBtn->click();
+    EXPECT_FALSE(d.isVisible());
+  });
+  app->ParametricPlotClick();
+  ASSERT_TRUE(seen);
+  // The typed value committed, and every parameter as it was before the study.
+  EXPECT_EQ(state.ParamBlock, expected.ParamBlock);
+
+  ASSERT_EQ(state.Plots.Count(), 1);
+  const Plot& plot = *state.Plots.MPtr();
+  EXPECT_EQ(plot.Info.PlotType, 2);
+  ASSERT_EQ(plot.Lines.size(), 2u);
+  EXPECT_EQ(plot.Lines[0].Info.NPts, 11);
+  EXPECT_EQ(plot.Lines[0].Info.MajorTicks[1], 5);
+  EXPECT_TRUE(plot.Lines[0].Info.DoSpline);
+  EXPECT_EQ(plot.Lines[1].Info.AxisName[2].Text(), "Life-Cycle Savings [$]");
+  EXPECT_EQ(plot.Texts.size(), 5u);  // three titles, two legends
+  EXPECT_TRUE(app->PlotForm()->isVisible());
+  EXPECT_EQ(app->PlotForm()->PlotTabControl->count(), 1);
+  EXPECT_TRUE(state.Modified);
+  // The store holds the last point: the reports are gone until Calculate.
+  EXPECT_FALSE(state.ResultsValid);
+  EXPECT_FALSE(app->Report(kThermalWindow)->isVisible());
+  EXPECT_FALSE(Allowed(app->MonthlyPlotItem));
+
+  // The next study of the row starts from this one's range.
+  Focus(2, kPanelArea);
+  AnswerStudy([](TParametricDlg& d) {
+    EXPECT_EQ(d.Edit1->text(), "1.00");
+    EXPECT_EQ(d.Edit2->text(), "5.00");
+    d.CancelBtn->click();
+  });
+  app->ParametricPlotClick();
+  EXPECT_EQ(state.Plots.Count(), 1);
+}
+
+TEST_F(StudyDialogsTest, TheDialogKeepsTheUserOnWhatCannotBeUsed) {
+  Start();
+  Focus(1, kStorage);  // its range 0.1 to 0.9 breaks the row's rule: the field's text instead
+  AnswerStudy([&](TParametricDlg& d) {
+    EXPECT_EQ(d.Edit1->text(), "75.00");
+    EXPECT_EQ(d.Edit2->text(), "75.00");
+    d.Edit1->setText("40");
+    d.Edit2->setText("4oo");  // no number: a beep, no message
+    const int beeps = prompts.beeps;
+    d.OKBtn->click();
+    EXPECT_EQ(prompts.beeps, beeps + 1);
+    EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_TRUE(d.focusWidget() == d.Edit2);
+    d.Edit2->setText("400");  // beyond the rule: its message
+    d.OKBtn->click();
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0], "This parameter must be >= 37.50 and <= 300.00");
+    EXPECT_EQ(prompts.kinds[0], 4);  // "Parameter Input Error"
+    d.Edit2->setText("40");          // not above the first
+    d.OKBtn->click();
+    EXPECT_EQ(prompts.messages.size(), 1u);
+    EXPECT_TRUE(d.focusWidget() == d.Edit2);
+    d.Edit2->setText("300");
+    d.Edit3->setText("251");
+    d.OKBtn->click();
+    ASSERT_EQ(prompts.messages.size(), 2u);
+    EXPECT_EQ(prompts.messages[1], "The number of points must be a whole number from 2 to 250.");
+    EXPECT_TRUE(d.focusWidget() == d.Edit3);
+    // OK needs a result to plot.
+    d.SFCB->click();
+    d.LCCB->click();
+    EXPECT_FALSE(d.OKBtn->isEnabled());
+    d.LCCB->click();
+    EXPECT_TRUE(d.OKBtn->isEnabled());
+    EXPECT_TRUE(d.isVisible());
+  });
+  app->ParametricPlotClick();
+  EXPECT_EQ(state.Plots.Count(), 0);
+  // The accepted bounds were kept as the row's range.
+  EXPECT_EQ(Sheet(1).Model().Row(kStorage).Parametric.first, 40);
+  EXPECT_EQ(Sheet(1).Model().Row(kStorage).Parametric.last, 300);
+}
+
+TEST_F(StudyDialogsTest, SavingsAloneWithoutEconomicsPlotNothingAndRunNothing) {
+  seed.SheetKind[3] = 0;
+  Start();
+  Focus(2, kPanelArea);
+  AnswerStudy([&](TParametricDlg& d) {
+    d.SFCB->click();
+    d.OKBtn->click();
+    EXPECT_TRUE(d.isVisible());
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_NE(prompts.messages[0].find("economics sheet"), std::string::npos);
+  });
+  app->ParametricPlotClick();
+  EXPECT_EQ(state.Plots.Count(), 0);
+  EXPECT_EQ(state.Results.MonthlyResults[13][1], 0);  // no run
+}
+
+TEST_F(StudyDialogsTest, TheFluidQuestionComesOnceAndACancelledStudyChangesNothing) {
+  seed.SetParamValue(2, 1, kSpecificHeat, 1.3);  // kJ/kg-C: implausible for a liquid system
+  Start();
+  app->CalculateClick();
+  prompts.messages.clear();
+  Focus(2, kPanelArea);
+  std::vector<int> told;
+  AnswerStudy([&](TParametricDlg& d) {
+    d.Edit1->setText("1");
+    d.Edit2->setText("9");
+    d.Edit3->setText("9");
+    d.Progress = [&told](int done, int) {
+      told.push_back(done);
+      return done < 4;  // Cancel during the fourth point
+    };
+    d.OKBtn->click();
+    EXPECT_TRUE(d.isVisible());  // no plot; the range can be changed
+    d.Progress = {};
+    d.OKBtn->click();
+    EXPECT_FALSE(d.isVisible());
+  });
+  app->ParametricPlotClick();
+  EXPECT_EQ(told, (std::vector<int>{1, 2, 3, 4}));
+  // The question with the first point of each study only.
+  ASSERT_EQ(prompts.messages.size(), 2u);
+  EXPECT_EQ(prompts.messages[0].rfind("Check collector specific heat", 0), 0u);
+  EXPECT_EQ(prompts.messages[1].rfind("Check collector specific heat", 0), 0u);
+  EXPECT_EQ(state.Plots.Count(), 1);
+
+  // Cancelled during a study: the results are the project's as before.
+  app->CalculateClick();
+  ASSERT_TRUE(state.ResultsValid);
+  const ThermalResults valid = state.Results;
+  Focus(2, kPanelArea);
+  AnswerStudy([&](TParametricDlg& d) {
+    d.Progress = [](int, int) { return false; };
+    d.OKBtn->click();
+  });
+  app->ParametricPlotClick();
+  EXPECT_EQ(state.Plots.Count(), 1);
+  EXPECT_TRUE(state.ResultsValid);
+  EXPECT_EQ(state.Results.MonthlyResults, valid.MonthlyResults);
+}
+
+TEST_F(StudyDialogsTest, AStudyThatStopsSaysWhyAndMakesNoPlot) {
+  seed.SetParamValue(1, 2, 15, 1);  // a collector-store heat exchanger: a flow of 0 stops the run
+  Start();
+  Focus(2, 11);  // "Collector flowrate/area"
+  AnswerStudy([&](TParametricDlg& d) {
+    d.Edit1->setText("0");
+    d.Edit2->setText("0.05");
+    d.OKBtn->click();
+    EXPECT_TRUE(d.isVisible());
+  });
+  app->ParametricPlotClick();
+  EXPECT_EQ(state.Plots.Count(), 0);
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_NE(prompts.messages[0].find(
+                "\"Collector flowrate/area\" of the collector sheet must be above 0"),
+            std::string::npos);
+}
+
+TEST_F(StudyDialogsTest, AProjectOfEveryLocationIsNotStudied) {
+  seed.LocationIndex = -3;
+  Start();
+  Focus(2, kPanelArea);
+  bool opened = false;
+  WhenModal([&] {
+    QWidget* d = QApplication::activeModalWidget();
+    opened = qobject_cast<TParametricDlg*>(d) != nullptr;
+    if (d) d->close();
+  });
+  app->ParametricPlotClick();
+  QApplication::processEvents();
+  EXPECT_FALSE(opened);
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_EQ(prompts.messages[0], kStudyNeedsOneLocation);
+}
+
+TEST_F(StudyDialogsTest, TheMonthlyDialogProposesARangeForWhatIsSelected) {
+  Start();
+  app->CalculateClick();
+  AnswerMonthly([&](TPlotMonthlyDlg& d) {
+    EXPECT_EQ(d.windowTitle(), "Plot Monthly Information");
+    EXPECT_TRUE(d.CalcRB->isChecked());
+    ASSERT_EQ(d.ListBox1->count(), 5);  // Solar, Heat, Dhw, Aux, f
+    EXPECT_EQ(d.ListBox1->item(4)->text(), "f  ");
+    EXPECT_FALSE(d.OKBtn->isEnabled());
+    EXPECT_TRUE(d.MinXV->text().isEmpty());
+    Click(d, 4, false);
+    EXPECT_TRUE(d.OKBtn->isEnabled());
+    EXPECT_EQ(d.MinXV->text(), "0.00");
+    EXPECT_EQ(d.MaxXV->text(), "1.00");
+    EXPECT_EQ(d.IntervalVX->text(), "0.200");
+    EXPECT_EQ(d.XStyle->currentText(), "F");
+    EXPECT_EQ(d.XDigits->currentText(), "2");
+    // The format re-formats the bounds.
+    d.XStyle->setCurrentIndex(0);
+    EXPECT_EQ(d.MaxXV->text(), "1.00E+00");
+    d.XStyle->setCurrentIndex(1);
+    // Log hides the interval and shows whole numbers; Linear puts the format back.
+    d.LogX->click();
+    EXPECT_FALSE(d.IntervalVX->isVisible());
+    EXPECT_EQ(d.XDigits->currentText(), "0");
+    EXPECT_EQ(d.MaxXV->text(), "1");
+    d.LogX->click();  // again: the format to put back stays
+    d.LinearX->click();
+    EXPECT_TRUE(d.IntervalVX->isVisible());
+    EXPECT_EQ(d.XDigits->currentText(), "2");
+
+    // Typed bounds stay while Control is held; a plain click proposes again.
+    d.MinXV->setText("0.2");
+    d.MaxXV->setText("0.9");
+    Click(d, 0, true);
+    EXPECT_EQ(d.ListBox1->selectedItems().size(), 2);
+    EXPECT_EQ(d.MinXV->text(), "0.2");
+    EXPECT_EQ(d.MaxXV->text(), "0.9");
+    Click(d, 0, false);
+    EXPECT_EQ(d.ListBox1->selectedItems().size(), 1);
+    EXPECT_NE(d.MaxXV->text(), "0.9");
+
+    // Equal bounds: back to the maximum, with a beep.
+    Select(d, {4});
+    d.MinXV->setText("1");
+    d.MaxXV->setText("1.00");
+    const int beeps = prompts.beeps;
+    d.OKBtn->click();
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_TRUE(d.focusWidget() == d.MaxXV);
+    EXPECT_EQ(prompts.beeps, beeps + 1);
+    EXPECT_TRUE(prompts.messages.empty());
+  });
+  app->MonthlyPlotClick();
+  EXPECT_EQ(state.Plots.Count(), 0);
+}
+
+TEST_F(StudyDialogsTest, AMonthlyPlotOfWeatherData) {
+  Start();
+  app->CalculateClick();
+  AnswerMonthly([&](TPlotMonthlyDlg& d) {
+    d.WeatherRB->click();
+    ASSERT_EQ(d.ListBox1->count(), 7);
+    EXPECT_EQ(d.ListBox1->item(5)->text(), "Deg.-Days");
+    // January below 0 C on a log axis.
+    Click(d, 1, false);
+    d.LogX->click();
+    d.MinXV->setText("1");
+    d.MaxXV->setText("100");
+    d.OKBtn->click();
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0], "Log of zero or negative number in point 1");
+    EXPECT_TRUE(d.isVisible());
+    // Two temperatures on the first one's range.
+    d.LinearX->click();
+    Click(d, 1, false);
+    Click(d, 3, true);
+    d.GridLinesCB->setChecked(true);
+    d.OKBtn->click();
+    EXPECT_FALSE(d.isVisible());
+  });
+  app->MonthlyPlotClick();
+  ASSERT_EQ(state.Plots.Count(), 1);
+  const Plot& plot = *state.Plots.MPtr();
+  EXPECT_EQ(plot.Info.PlotType, 1);
+  ASSERT_EQ(plot.Lines.size(), 2u);
+  EXPECT_EQ(plot.Lines[0].Info.AxisName[2].Text(), "Amb. Temp. [C]");
+  EXPECT_EQ(plot.Lines[1].Info.AxisName[2].Text(), "Mains Temp. [C]");
+  EXPECT_EQ(plot.Lines[1].Info.MinV[2], plot.Lines[0].Info.MinV[2]);
+  EXPECT_TRUE(plot.Lines[0].Info.GridLines[1]);
+  EXPECT_TRUE(app->PlotForm()->isVisible());
+  EXPECT_TRUE(state.ResultsValid);  // a monthly plot leaves the results as they are
+
+  // The dialog keeps its source between uses.
+  AnswerMonthly([](TPlotMonthlyDlg& d) { EXPECT_TRUE(d.WeatherRB->isChecked()); });
+  app->MonthlyPlotClick();
+}
+
+TEST_F(StudyDialogsTest, CopyDataPutsThePlotsColumnsOnTheClipboard) {
+  Start();
+  Focus(2, kPanelArea);
+  AnswerStudy([](TParametricDlg& d) {
+    d.Edit1->setText("1");
+    d.Edit2->setText("3");
+    d.Edit3->setText("3");
+    d.OKBtn->click();
+  });
+  app->ParametricPlotClick();
+  ASSERT_EQ(state.Plots.Count(), 1);
+  QGuiApplication::clipboard()->clear();
+  WhenModal([] {
+    auto* d = qobject_cast<TTabInfoDlg*>(QApplication::activeModalWidget());
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->CopyDataBtn->text(), "Copy Data");
+    d->CopyDataBtn->click();
+  });
+  app->PlotForm()->PlotTabControlMouseDown(0);
+  const QString text = QGuiApplication::clipboard()->text();
+  EXPECT_EQ(text.toStdString(), PlotDataText(*state.Plots.MPtr()));
+  EXPECT_TRUE(
+      text.startsWith("Collector panel area [m^2]\tSolar Fraction\tLife-Cycle Savings [$]\r\n1\t"));
+  EXPECT_EQ(state.Plots.PlotList()[0].Info.Title.Text(), "Plot 1");  // nothing else changed
+}
+
+// With SOLMON_SCREENSHOTS=DIR the dialogs and their plots are saved there.
+TEST_F(StudyDialogsTest, Screenshots) {
+  const char* dir = std::getenv("SOLMON_SCREENSHOTS");
+  if (!dir) GTEST_SKIP() << "set SOLMON_SCREENSHOTS=DIR to save the dialogs as pictures";
+  const auto save = [dir](QWidget* w, const QString& name) {
+    QApplication::processEvents();
+    EXPECT_TRUE(w->grab().save(QString(dir) + "/" + name + ".png"));
+  };
+  Start();
+  app->CalculateClick();
+  Focus(2, kPanelArea);
+  AnswerStudy([&](TParametricDlg& d) {
+    d.Edit1->setText("1");
+    d.Edit2->setText("10");
+    d.Edit3->setText("10");
+    save(&d, "parametric_dialog");
+    d.OKBtn->click();
+  });
+  app->ParametricPlotClick();
+  app->CalculateClick();
+  AnswerMonthly([&](TPlotMonthlyDlg& d) {
+    Select(d, {0, 3});
+    d.FillFields();
+    save(&d, "monthly_dialog_performance");
+    d.WeatherRB->click();
+    Select(d, {1, 3, 6});
+    d.FillFields();
+    d.SmoothingBox->setChecked(true);
+    save(&d, "monthly_dialog_weather");
+    d.OKBtn->click();
+  });
+  app->MonthlyPlotClick();
+  TPlotForm* form = app->PlotForm();
+  form->showMaximized();
+  for (int tab = 0; tab < form->PlotTabControl->count(); ++tab) {
+    form->PlotTabControl->setCurrentIndex(tab);
+    save(app.get(), QString("study_plot_%1").arg(tab + 1));
+  }
+  WhenModal([&] {
+    auto* d = qobject_cast<TTabInfoDlg*>(QApplication::activeModalWidget());
+    ASSERT_NE(d, nullptr);
+    save(d, "tab_information");
+    d->reject();
+  });
+  form->PlotTabControlMouseDown(0);
+}
+
+}  // namespace
+}  // namespace solmon::ui
