@@ -16,6 +16,7 @@ int RunCommand(Args args);
 int ReportCommand(Args args);
 int WeatherCommand(Args args);
 int PlotCommand(Args args);
+int PrintCommand(Args args);
 
 // The usage text of each command.
 extern const char* const kCatalogueUsage;
@@ -24,6 +25,7 @@ extern const char* const kRunUsage;
 extern const char* const kReportUsage;
 extern const char* const kWeatherUsage;
 extern const char* const kPlotUsage;
+extern const char* const kPrintUsage;
 
 // Exit codes.
 constexpr int kOk = 0;

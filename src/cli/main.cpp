@@ -22,7 +22,9 @@ const char* kUsageText =
     "                           calculate a project and print its reports as copied text\n"
     "  weather list|show|from-csv|import-epw ...   weather files and their locations\n"
     "  plot PROJECT [--plot N] --out FILE.svg|FILE.png [--scale K]\n"
-    "                           draw a stored plot as an image\n";
+    "                           draw a stored plot as an image\n"
+    "  print PROJECT --pdf OUT.pdf [--items LIST] [--paper Letter|A4] [--weather-dir DIR]\n"
+    "                           calculate a project and print it into a PDF file\n";
 
 }  // namespace
 
@@ -39,6 +41,7 @@ int main(int argc, char** argv) {
       {"report", {ReportCommand, kReportUsage}},
       {"weather", {WeatherCommand, kWeatherUsage}},
       {"plot", {PlotCommand, kPlotUsage}},
+      {"print", {PrintCommand, kPrintUsage}},
   };
   if (argc < 2) {
     std::cerr << kUsageText;

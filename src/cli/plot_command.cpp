@@ -4,7 +4,6 @@
 // drawn string a <text> element) or a PNG at K times its pixel size.
 
 #include <cstdio>
-#include <cstdlib>
 #include <iostream>
 #include <limits>
 
@@ -14,8 +13,7 @@
 #include "core/files/project_file.h"
 
 #ifdef SOLMON_PLOT_EXPORT
-#include <QGuiApplication>
-
+#include "cli/headless_gui.h"
 #include "ui/render/plot_export.h"
 #endif
 
@@ -65,12 +63,7 @@ int PlotCommand(Args args) {
               << s.Plots.Count() << (s.Plots.Count() == 1 ? " plot" : " plots") << ")\n";
     return kUsage;
   }
-  // Fonts without a display: the offscreen platform unless one is chosen.
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  int argc = 1;
-  char name[] = "solmon-cli";
-  char* argv[] = {name, nullptr};
-  QGuiApplication app(argc, argv);
+  const auto gui = StartHeadlessGui();
   Plot& plot = s.Plots.PlotList()[static_cast<std::size_t>(number - 1)];
   const QByteArray bytes = ui::PlotImageBytes(plot, *format, scale);
   ReplaceFile(*out, {reinterpret_cast<const std::uint8_t*>(bytes.constData()),

@@ -58,7 +58,7 @@ void PrintWeatherTable(const ProjectState& state, ReportOutput& out) {
     out.DrawUnitString(centred(c, unit), out.Y, unit);
   }
   if (out.Mode == OutputMode::Canvas && out.Canvas) {
-    const int y = out.Y + out.ScreenFontHeight + 2;
+    const int y = out.Y + out.LineHeight() - 2;
     out.Canvas->FrameRect(left, y, left + kTableColumns * width, y + 1);
   }
   out.CheckBottom(1);
