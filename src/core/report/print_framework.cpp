@@ -147,20 +147,23 @@ PrintOutcome RunPrintJob(PrintJob& job, const std::vector<PrintItem>& windows,
   job.Printing = true;
   try {
     if (!job.BeginPrintJob()) return fail(kPrinterInitFailed);
-    // The windows each end with a blank line; the plots reserve their own.
-    bool stopped = false;
-    const auto print = [&](const std::vector<PrintItem>& items, int linesAfter) {
+    // A blank line follows each window. It is counted when something comes
+    // after it, so that the last window cannot start a page of nothing but
+    // its header.
+    bool stopped = false, blankLineDue = false;
+    const auto print = [&](const std::vector<PrintItem>& items, bool isWindow) {
       for (const PrintItem& item : items) {
         if (stopped || (aborted && aborted())) {
           stopped = true;
           return;
         }
+        if (blankLineDue) job.AdvanceLines(1);
         item(job);
-        if (linesAfter > 0) job.AdvanceLines(linesAfter);
+        blankLineDue = isWindow;
       }
     };
-    print(windows, 1);
-    print(plots, 0);
+    print(windows, true);
+    print(plots, false);
     if (stopped) {
       job.AbortPrintJob();
       return PrintOutcome::Aborted;

@@ -72,6 +72,7 @@ class PrintJob : public PrintJobHooks {
   int PrintLineHeight() const override { return m_.PrintLineHeight; }
   int PrintCharWidth() const override { return m_.PrintCharWidth; }
   int PageLeftMargin() const override { return m_.PageLeftMargin; }
+  int PrintableRight() const override { return m_.PageWidth - m_.PageRightMargin; }
 
   const PrintMetrics& Metrics() const { return m_; }
   const PrinterFontSet& Fonts() const { return fonts_; }
@@ -97,7 +98,8 @@ using PrintItem = std::function<void(PrintJob&)>;
 
 enum class PrintOutcome { Printed, Aborted, Failed };
 
-// Prints the windows, each followed by one blank line, then the plots.
+// Prints the windows, each followed by one blank line (none after the last
+// of the job), then the plots.
 // `aborted` is asked before each of them; after an abort nothing more is
 // printed and the document is stopped. A failure (the printer did not open
 // or broke, the output could not be written) is explained through

@@ -1,9 +1,8 @@
 // The main window's printing commands: Print and Export PDF (the print
 // dialog to a printer or a PDF file), Printer Setup and Printer Font.
 
-#include <QPageSetupDialog>
-
 #include "ui/app/solmon_app.h"
+#include "ui/print/page_setup_dlg.h"
 #include "ui/print/print_dlg.h"
 #include "ui/print/print_host.h"
 #include "ui/print/printer_settings.h"
@@ -53,10 +52,7 @@ void TSOLMONApp::ExportPdfClick() {
   PrintDlg->Run(true);
 }
 
-void TSOLMONApp::PrinterSetupClick() {
-  QPageSetupDialog dialog(&PrintDlg->Printer(), this);
-  dialog.exec();
-}
+void TSOLMONApp::PrinterSetupClick() { RunPrinterSetup(PrintDlg->Printer(), this); }
 
 void TSOLMONApp::PrinterFontClick() { TPrinterFontDlg(this).Run(); }
 

@@ -290,6 +290,28 @@ TEST(PrintJob, ThreeWindowsOnOnePageEachFollowedByABlankLine) {
   EXPECT_EQ(device.canvas.page, 1);
 }
 
+TEST(PrintJob, TheLastWindowStartsNoEmptyPage) {
+  FakeDevice device;
+  device.page = {3300, 66 * 59, true};
+  Messages messages;
+  PrintJob job(device, Settings());
+  ReportOutput out;
+  // The window ends at line 62: its blank line would break the page.
+  ASSERT_EQ(RunPrintJob(job, {Window(out, "A", 57)}, {}, {}, messages), PrintOutcome::Printed);
+  EXPECT_EQ(device.canvas.Find("A 62")->y, 62 * 59);
+  EXPECT_EQ(device.canvas.page, 1);
+  // A plot after it begins on the next page.
+  FakeDevice next;
+  next.page = device.page;
+  PrintJob withPlot(next, Settings());
+  int plotLine = 0;
+  ASSERT_EQ(RunPrintJob(withPlot, {Window(out, "A", 57)}, {[&](PrintJob& j) { plotLine = j.PrintLineNo(); }}, {},
+                        messages),
+            PrintOutcome::Printed);
+  EXPECT_EQ(next.canvas.page, 2);
+  EXPECT_EQ(plotLine, 7);
+}
+
 TEST(PrintJob, WindowReachingTheBottomContinuesOnANewPage) {
   FakeDevice device;
   device.page = {3300, 66 * 59, true};
@@ -320,7 +342,7 @@ TEST(PrintJob, PageTooSmallForItsHeaderStillEnds) {
   int lines = 0;
   for (const DrawnString& d : device.canvas.drawn) lines += d.text.rfind("A ", 0) == 0;
   EXPECT_EQ(lines, 3);
-  EXPECT_EQ(device.canvas.page, 5);  // one page a line, and one for the blank line after
+  EXPECT_EQ(device.canvas.page, 4);  // one page a line
 }
 
 TEST(PrintJob, AbortStopsBetweenWindowsAndPlots) {
