@@ -1,10 +1,11 @@
 // solmon-cli print PROJECT.SMN --pdf OUT.pdf [--items LIST] [--paper Letter|A4]
 //                              [--weather-dir DIR]
 //
-// Calculates a single-location project as `report` does and prints one job
-// into a PDF file through the print job of the desktop program: the input
-// sheets, the thermal and economic reports, the weather table and the plots,
-// with the same page headers, fonts and page breaks.
+// Calculates a single-location project as `report` does (when the job holds
+// a report) and prints one job into a PDF file through the print job of the
+// desktop program: the input sheets, the thermal and economic reports, the
+// weather table and the plots, with the same page headers, fonts and page
+// breaks.
 
 #include <algorithm>
 #include <cctype>
@@ -104,7 +105,9 @@ int PrintCommand(Args args) {
       sheets.back()->ApplyAllChoices();
     }
   BatchPrompts prompts;
-  if (RunCalculation(s, RunRequest{}, prompts) != RunOutcome::Completed) return kFailed;  // said on stderr
+  // The reports need a run; sheets, the weather table and plots print as they are.
+  const bool reports = items.count(Item::Thermal) || items.count(Item::Economic);
+  if (reports && RunCalculation(s, RunRequest{}, prompts) != RunOutcome::Completed) return kFailed;  // said on stderr
 
   const auto gui = StartHeadlessGui();
   const ScreenMetrics sheetMetrics = ui::DesignScreenMetrics(ui::kSheetFontPixels);
