@@ -4,6 +4,7 @@
 #include <ctime>
 #include <utility>
 
+#include "core/base/scoped_restore.h"
 #include "core/model/numbers.h"
 
 namespace solmon {
@@ -18,19 +19,6 @@ std::string LocalDateTime() {
   const std::size_t n = std::strftime(text, sizeof text, "%x %X", &local);
   return std::string(text, n);
 }
-
-// Sets a flag for a scope.
-class Raise {
- public:
-  explicit Raise(bool& flag) : flag_(flag), saved_(flag) { flag_ = true; }
-  ~Raise() { flag_ = saved_; }
-  Raise(const Raise&) = delete;
-  Raise& operator=(const Raise&) = delete;
-
- private:
-  bool& flag_;
-  bool saved_;
-};
 
 }  // namespace
 
@@ -79,7 +67,8 @@ void PrintJob::InitPrinterMetrics() {
 }
 
 void PrintJob::PrintPageHeader() {
-  const Raise noBreak(breakingPage_);  // a header never starts another page
+  const Restore<bool> breaking(breakingPage_);
+  breakingPage_ = true;  // a header never starts another page
   AdvanceLines(1);
   device_.SelectFont(PageHeaderFont(m_.PrinterDPI));
   ReportCanvas& c = device_.Canvas();
@@ -110,7 +99,8 @@ void PrintJob::AdvanceLines(int n) {
 
 void PrintJob::NewPrintPage() {
   if (!active_) return;
-  const Raise noBreak(breakingPage_);
+  const Restore<bool> breaking(breakingPage_);
+  breakingPage_ = true;
   device_.NewPage();
   lineNo_ = 1;
   PrintPageHeader();

@@ -2,25 +2,9 @@
 
 #include <new>
 
+#include "core/base/scoped_restore.h"
+
 namespace solmon {
-
-namespace {
-
-// Restores a value when the scope ends, also when rendering throws.
-template <typename T>
-class Restore {
- public:
-  explicit Restore(T& ref) : ref_(ref), saved_(ref) {}
-  ~Restore() { ref_ = saved_; }
-  Restore(const Restore&) = delete;
-  Restore& operator=(const Restore&) = delete;
-
- private:
-  T& ref_;
-  T saved_;
-};
-
-}  // namespace
 
 void ReportOutput::CheckBottom(int lines) {
   if (Printing()) {

@@ -93,7 +93,7 @@ PrintJobSettings Settings() {
 
 // A window of `lines` lines "<name> <line number>" printed through the
 // shared report output, as the sheets and reports print.
-PrintItem Window(ReportOutput& out, const std::string& name, int lines = 1) {
+PrintItem Lines(ReportOutput& out, const std::string& name, int lines) {
   return [&out, name, lines](PrintJob& job) {
     PrintReport(out, job.Device().Canvas(), job, [&](ReportOutput& o) {
       for (int i = 0; i < lines; ++i) {
@@ -103,6 +103,24 @@ PrintItem Window(ReportOutput& out, const std::string& name, int lines = 1) {
     });
   };
 }
+
+constexpr PrinterPage kLetter{2550, 3300, false};
+// Landscape, so that the height leaves 300 dpi alone: 66 lines of 59 dots.
+constexpr PrinterPage kSixtySixLines{3300, 66 * 59, true};
+
+// A job on a fake device of `page`, with its messages and report output.
+struct Job {
+  explicit Job(PrinterPage page = kLetter) { device.page = page; }
+  PrintOutcome Run(const std::vector<PrintItem>& windows, const std::vector<PrintItem>& plots = {},
+                   const std::function<bool()>& aborted = {}) {
+    return RunPrintJob(job, windows, plots, aborted, messages);
+  }
+  PrintItem Window(const std::string& name, int lines = 1) { return Lines(out, name, lines); }
+  FakeDevice device;
+  Messages messages;
+  ReportOutput out;
+  PrintJob job{device, Settings()};
+};
 
 TEST(PrintMetrics, FontsFromFamilyAndSizeCode) {
   struct Case {
@@ -241,7 +259,7 @@ TEST(PrintJob, FirstPageHeader) {
 
 TEST(PrintJob, SixtySixLinePageBreaksAtSixtyThree) {
   FakeDevice device;
-  device.page = {3300, 66 * 59, true};  // landscape: the height leaves the dpi alone
+  device.page = kSixtySixLines;
   PrintJob job(device, Settings());
   ASSERT_TRUE(job.BeginPrintJob());
   ASSERT_EQ(job.Metrics().LinesPerPage, 66);
@@ -268,62 +286,46 @@ TEST(PrintJob, SixtySixLinePageBreaksAtSixtyThree) {
 }
 
 TEST(PrintJob, ThreeWindowsOnOnePageEachFollowedByABlankLine) {
-  FakeDevice device;
-  Messages messages;
-  PrintJob job(device, Settings());
-  ReportOutput out;
-  out.ScreenGWidth = 7;
-  EXPECT_EQ(RunPrintJob(job, {Window(out, "A"), Window(out, "B"), Window(out, "C")}, {}, {}, messages),
-            PrintOutcome::Printed);
-  EXPECT_TRUE(messages.shown.empty());
-  EXPECT_EQ(device.ended, 1);
-  EXPECT_EQ(device.aborted, 0);
-  EXPECT_FALSE(job.Printing);
-  EXPECT_FALSE(job.PrintJobActive());
-  const auto page = device.canvas.OnPage(1);
+  Job t;
+  t.out.ScreenGWidth = 7;
+  EXPECT_EQ(t.Run({t.Window("A"), t.Window("B"), t.Window("C")}), PrintOutcome::Printed);
+  EXPECT_TRUE(t.messages.shown.empty());
+  EXPECT_EQ(t.device.ended, 1);
+  EXPECT_EQ(t.device.aborted, 0);
+  EXPECT_FALSE(t.job.Printing);
+  EXPECT_FALSE(t.job.PrintJobActive());
+  const auto page = t.device.canvas.OnPage(1);
   ASSERT_EQ(page.size(), 6u);
   EXPECT_EQ(page[3].text, "A 6");
   EXPECT_EQ(page[3].y, 6 * 59);
   EXPECT_EQ(page[3].x, 10 * 25 / 7 + 5 + 225);  // a report column on the page
   EXPECT_EQ(page[4].text, "B 8");
   EXPECT_EQ(page[5].text, "C 10");
-  EXPECT_EQ(device.canvas.page, 1);
+  EXPECT_EQ(t.device.canvas.page, 1);
 }
 
 TEST(PrintJob, TheLastWindowStartsNoEmptyPage) {
-  FakeDevice device;
-  device.page = {3300, 66 * 59, true};
-  Messages messages;
-  PrintJob job(device, Settings());
-  ReportOutput out;
+  Job alone(kSixtySixLines);
   // The window ends at line 62: its blank line would break the page.
-  ASSERT_EQ(RunPrintJob(job, {Window(out, "A", 57)}, {}, {}, messages), PrintOutcome::Printed);
-  EXPECT_EQ(device.canvas.Find("A 62")->y, 62 * 59);
-  EXPECT_EQ(device.canvas.page, 1);
+  ASSERT_EQ(alone.Run({alone.Window("A", 57)}), PrintOutcome::Printed);
+  EXPECT_EQ(alone.device.canvas.Find("A 62")->y, 62 * 59);
+  EXPECT_EQ(alone.device.canvas.page, 1);
   // A plot after it begins on the next page.
-  FakeDevice next;
-  next.page = device.page;
-  PrintJob withPlot(next, Settings());
+  Job withPlot(kSixtySixLines);
   int plotLine = 0;
-  ASSERT_EQ(RunPrintJob(withPlot, {Window(out, "A", 57)}, {[&](PrintJob& j) { plotLine = j.PrintLineNo(); }}, {},
-                        messages),
+  ASSERT_EQ(withPlot.Run({withPlot.Window("A", 57)}, {[&](PrintJob& j) { plotLine = j.PrintLineNo(); }}),
             PrintOutcome::Printed);
-  EXPECT_EQ(next.canvas.page, 2);
+  EXPECT_EQ(withPlot.device.canvas.page, 2);
   EXPECT_EQ(plotLine, 7);
 }
 
 TEST(PrintJob, WindowReachingTheBottomContinuesOnANewPage) {
-  FakeDevice device;
-  device.page = {3300, 66 * 59, true};
-  Messages messages;
-  PrintJob job(device, Settings());
-  ReportOutput out;
+  Job t(kSixtySixLines);
   // 57 lines fill page 1 (6..62); the rest goes on page 2 from line 7.
-  ASSERT_EQ(RunPrintJob(job, {Window(out, "A", 60), Window(out, "B")}, {}, {}, messages),
-            PrintOutcome::Printed);
-  const auto first = device.canvas.OnPage(1);
+  ASSERT_EQ(t.Run({t.Window("A", 60), t.Window("B")}), PrintOutcome::Printed);
+  const auto first = t.device.canvas.OnPage(1);
   EXPECT_EQ(first.back().text, "A 62");
-  const auto second = device.canvas.OnPage(2);
+  const auto second = t.device.canvas.OnPage(2);
   ASSERT_EQ(second.size(), 5u);
   EXPECT_EQ(second[0].text, "File:/home/user/house.SMN");
   EXPECT_EQ(second[1].text, "A 7");
@@ -332,17 +334,13 @@ TEST(PrintJob, WindowReachingTheBottomContinuesOnANewPage) {
 }
 
 TEST(PrintJob, PageTooSmallForItsHeaderStillEnds) {
-  FakeDevice device;
-  device.page = {3300, 300, true};  // 5 lines: every line breaks the page
-  Messages messages;
-  PrintJob job(device, Settings());
-  ReportOutput out;
-  ASSERT_EQ(RunPrintJob(job, {Window(out, "A", 3)}, {}, {}, messages), PrintOutcome::Printed);
-  EXPECT_EQ(job.Metrics().LinesPerPage, 5);
+  Job t({3300, 300, true});  // 5 lines: every line breaks the page
+  ASSERT_EQ(t.Run({t.Window("A", 3)}), PrintOutcome::Printed);
+  EXPECT_EQ(t.job.Metrics().LinesPerPage, 5);
   int lines = 0;
-  for (const DrawnString& d : device.canvas.drawn) lines += d.text.rfind("A ", 0) == 0;
+  for (const DrawnString& d : t.device.canvas.drawn) lines += d.text.rfind("A ", 0) == 0;
   EXPECT_EQ(lines, 3);
-  EXPECT_EQ(device.canvas.page, 4);  // one page a line
+  EXPECT_EQ(t.device.canvas.page, 4);  // one page a line
 }
 
 TEST(PrintJob, AbortStopsBetweenWindowsAndPlots) {
@@ -351,22 +349,18 @@ TEST(PrintJob, AbortStopsBetweenWindowsAndPlots) {
     int printed;
   };
   for (const Case c : {Case{1, 0}, Case{2, 1}, Case{3, 2}, Case{4, 3}}) {
-    FakeDevice device;
-    Messages messages;
-    PrintJob job(device, Settings());
-    ReportOutput out;
+    Job t;
     int polls = 0, printed = 0;
     const PrintItem counted = [&](PrintJob&) { ++printed; };
-    const auto outcome = RunPrintJob(job, {counted, counted}, {counted}, [&] { return ++polls == c.abortAt; },
-                                     messages);
+    const auto outcome = t.Run({counted, counted}, {counted}, [&] { return ++polls == c.abortAt; });
     SCOPED_TRACE(c.abortAt);
     EXPECT_EQ(printed, c.printed);
     EXPECT_EQ(outcome, c.abortAt <= 3 ? PrintOutcome::Aborted : PrintOutcome::Printed);
-    EXPECT_EQ(device.aborted, c.abortAt <= 3 ? 1 : 0);
-    EXPECT_EQ(device.ended, c.abortAt <= 3 ? 0 : 1);
-    EXPECT_FALSE(job.Printing);
-    EXPECT_FALSE(job.PrintJobActive());
-    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(t.device.aborted, c.abortAt <= 3 ? 1 : 0);
+    EXPECT_EQ(t.device.ended, c.abortAt <= 3 ? 0 : 1);
+    EXPECT_FALSE(t.job.Printing);
+    EXPECT_FALSE(t.job.PrintJobActive());
+    EXPECT_TRUE(t.messages.shown.empty());
   }
 }
 
@@ -389,26 +383,20 @@ TEST(PrintJob, FailuresAreExplainedAndStopTheJob) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    FakeDevice device;
-    c.setUp(device);
-    Messages messages;
-    PrintJob job(device, Settings());
-    ReportOutput out;
-    EXPECT_EQ(RunPrintJob(job, {Window(out, "A")}, {}, {}, messages), PrintOutcome::Failed);
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0], c.message);
-    EXPECT_EQ(device.aborted, c.aborted);
-    EXPECT_FALSE(job.Printing);
-    EXPECT_FALSE(job.PrintJobActive());
+    Job t;
+    c.setUp(t.device);
+    EXPECT_EQ(t.Run({t.Window("A")}), PrintOutcome::Failed);
+    ASSERT_EQ(t.messages.shown.size(), 1u);
+    EXPECT_EQ(t.messages.shown[0], c.message);
+    EXPECT_EQ(t.device.aborted, c.aborted);
+    EXPECT_FALSE(t.job.Printing);
+    EXPECT_FALSE(t.job.PrintJobActive());
   }
   // An item that throws stops the document.
-  FakeDevice device;
-  Messages messages;
-  PrintJob job(device, Settings());
-  const PrintItem broken = [](PrintJob&) { throw std::runtime_error("broken"); };
-  EXPECT_EQ(RunPrintJob(job, {broken}, {}, {}, messages), PrintOutcome::Failed);
-  EXPECT_EQ(device.aborted, 1);
-  EXPECT_EQ(device.ended, 0);
+  Job t;
+  EXPECT_EQ(t.Run({[](PrintJob&) { throw std::runtime_error("broken"); }}), PrintOutcome::Failed);
+  EXPECT_EQ(t.device.aborted, 1);
+  EXPECT_EQ(t.device.ended, 0);
 }
 
 }  // namespace
