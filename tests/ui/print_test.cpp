@@ -394,7 +394,8 @@ TEST_F(PrintTest, MenuCommands) {
   EXPECT_TRUE(app->ItemAllowed(app->PrinterSetupItem));
   EXPECT_EQ(app->PrinterFontItem->text(), "Printer Font...");
   // Ctrl+P works inside a field and takes its value first.
-  Field(1, 3)->setFocus();
+  QApplication::setActiveWindow(app.get());
+  Field(1, 3)->setFocus(Qt::MouseFocusReason);
   Field(1, 3)->setText("255");
   bool shown = false;
   WhenModal([this, &shown] {
