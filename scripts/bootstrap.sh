@@ -4,7 +4,7 @@ set -euo pipefail
 
 SOLMON_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 SOLMON_PACKAGES=(cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev
-  qt6-svg-dev xvfb xauth)
+  qt6-svg-dev xvfb xauth poppler-utils)
 
 solmon_missing_packages() {
   local missing=()

@@ -17,6 +17,7 @@ int ReportCommand(Args args);
 int WeatherCommand(Args args);
 int PlotCommand(Args args);
 int ParametricCommand(Args args);
+int PrintCommand(Args args);
 
 // The usage text of each command.
 extern const char* const kCatalogueUsage;
@@ -26,6 +27,7 @@ extern const char* const kReportUsage;
 extern const char* const kWeatherUsage;
 extern const char* const kPlotUsage;
 extern const char* const kParametricUsage;
+extern const char* const kPrintUsage;
 
 // Exit codes.
 constexpr int kOk = 0;

@@ -25,7 +25,10 @@ const char* kUsageText =
     "  plot PROJECT [--plot N] --out FILE.svg|FILE.png [--scale K]\n"
     "                           draw a stored plot as an image\n"
     "  parametric PROJECT --sheet W --row R --first A --last B [--points N] ...\n"
-    "                           vary one parameter: the solar fraction and savings at each value\n";
+    "                           vary one parameter: the solar fraction and savings at each value\n"
+
+    "  print PROJECT --pdf OUT.pdf [--items LIST] [--paper Letter|A4] [--weather-dir DIR]\n"
+    "                           calculate a project and print it into a PDF file\n";
 
 }  // namespace
 
@@ -43,6 +46,7 @@ int main(int argc, char** argv) {
       {"weather", {WeatherCommand, kWeatherUsage}},
       {"plot", {PlotCommand, kPlotUsage}},
       {"parametric", {ParametricCommand, kParametricUsage}},
+      {"print", {PrintCommand, kPrintUsage}},
   };
   if (argc < 2) {
     std::cerr << kUsageText;

@@ -8,8 +8,7 @@
 #include "core/base/safe_file.h"
 
 #ifdef SOLMON_PLOT_EXPORT
-#include <QGuiApplication>
-
+#include "cli/headless_gui.h"
 #include "ui/render/painter_plot_canvas.h"
 #include "ui/render/plot_export.h"
 #endif
@@ -29,12 +28,7 @@ void WritePlotImage(const std::function<Plot&(PlotCanvas& measure)>& plot, const
                     int scale) {
   const auto format = ui::PlotImageFormatOf(out);
   if (!format) throw std::invalid_argument(out + ": not an .svg or .png file");
-  // Fonts without a display: the offscreen platform unless one is chosen.
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  int argc = 1;
-  char name[] = "solmon-cli";
-  char* argv[] = {name, nullptr};
-  QGuiApplication app(argc, argv);
+  const auto gui = StartHeadlessGui();  // fonts, without a display
   ui::PainterPlotCanvas measure(nullptr);
   const QByteArray bytes = ui::PlotImageBytes(plot(measure), *format, scale);
   ReplaceFile(out, {reinterpret_cast<const std::uint8_t*>(bytes.constData()),

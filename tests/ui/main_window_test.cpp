@@ -32,14 +32,17 @@ TEST_F(MainWindowTest, FirstStartShowsTheDefaultSheetsAndTheFixedFileMenu) {
   StartApp();
   EXPECT_EQ(app->windowTitle(), "Solmon");
   EXPECT_EQ(Texts(app->FileMenu->actions()),
-            (QStringList{"&Open", "Save", "&Save as", "Export Plot...", "-", "&Print", "Printer Set&up",
-                         "-", "E&xit", "-"}));
+            (QStringList{"&Open", "Save", "&Save as", "Export Plot...", "-", "&Print", "Export PDF...",
+                         "Printer Set&up", "-", "E&xit", "-"}));
   ASSERT_NE(app->Sheet(1), nullptr);
   ASSERT_NE(app->Sheet(2), nullptr);
   EXPECT_EQ(app->Sheet(3), nullptr);
   EXPECT_EQ(app->MdiArea()->activeSubWindow(), app->Sheet(1));
   EXPECT_EQ(app->FileName, Path(kDefaultsFile));
-  EXPECT_FALSE(app->PrintItem->isEnabled());
+  EXPECT_TRUE(app->PrintItem->isEnabled());
+  EXPECT_EQ(app->PrintItem->shortcut(), QKeySequence("Ctrl+P"));
+  EXPECT_EQ(app->PrintItem->property("HelpContext").toInt(), 104);
+  EXPECT_EQ(app->PrinterSetupItem->property("HelpContext").toInt(), 105);
   EXPECT_TRUE(app->SelectLocationItem->isEnabled());
   EXPECT_EQ(Texts(app->EditMenu->actions()),
             (QStringList{"Cu&t", "&Copy", "&Paste", "-", "&Monthly", "-", "Copy &Window"}));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/plot/plot_axes.h"
 #include "core/plot/plot_style.h"
 
 namespace solmon {
@@ -59,7 +60,8 @@ void MakeLegends(Plot& plot, PlotCanvas& canvas) {
 }
 
 PlotClientSize NewPlotClientSize(const TPlotWInfo& plot) {
-  return {plot.HMax + 150, plot.V0 + 110};
+  // A plot read from a file may stand anywhere: the size is held to a coordinate.
+  return {ClampCoord(plot.HMax + 150LL), ClampCoord(plot.V0 + 110LL)};
 }
 
 }  // namespace solmon

@@ -17,6 +17,9 @@ class PrintJobHooks {
   virtual int PrintCharWidth() const = 0;
   // Left margin of the page in dots, added to every report column.
   virtual int PageLeftMargin() const = 0;
+  // The right end of the printable width in dots (the page width less the
+  // right margin); 0 when not known.
+  virtual int PrintableRight() const { return 0; }
 };
 
 }  // namespace solmon

@@ -2,25 +2,9 @@
 
 #include <new>
 
+#include "core/base/scoped_restore.h"
+
 namespace solmon {
-
-namespace {
-
-// Restores a value when the scope ends, also when rendering throws.
-template <typename T>
-class Restore {
- public:
-  explicit Restore(T& ref) : ref_(ref), saved_(ref) {}
-  ~Restore() { ref_ = saved_; }
-  Restore(const Restore&) = delete;
-  Restore& operator=(const Restore&) = delete;
-
- private:
-  T& ref_;
-  T saved_;
-};
-
-}  // namespace
 
 void ReportOutput::CheckBottom(int lines) {
   if (Printing()) {
@@ -91,7 +75,10 @@ void ReportOutput::DrawUnitString(int x, int y, const std::string& s) {
   const int raisedX = x + Canvas->TextWidth(before);
   const int size = Canvas->FontSize();
   Canvas->SetFontSize(size * 3 / 4);
-  DrawtheString(raisedX, y - ScreenFontHeight / 3, raised);
+  // A third of the screen font is nothing on a printer page: there the
+  // character rises by a third of the printer font.
+  const int raise = Printing() ? size / 3 : ScreenFontHeight / 3;
+  DrawtheString(raisedX, y - raise, raised);
   Canvas->SetFontSize(size);
   DrawtheString(raisedX + Canvas->TextWidth(raised), y, rest);
 }
@@ -116,6 +103,10 @@ int ReportOutput::StringWidth(const std::string& s) const {
   return Canvas ? Canvas->TextWidth(s) : 0;
 }
 
+int ReportOutput::LineHeight() const {
+  return Printing() ? PrintJob->PrintLineHeight() : ScreenFontHeight + kLineSpace;
+}
+
 void ReportOutput::TextFace(TextFaceStyle face) {
   if (Mode == OutputMode::Canvas && Canvas) Canvas->SetFace(face);
 }
@@ -133,6 +124,17 @@ void ReportOutput::DrawRightAligned(int x, const std::string& s, int raise) {
 
 void ReportOutput::DrawLeftAligned(int x, const std::string& s, int raise) {
   DrawtheString(x, Y - raise, s);
+}
+
+ScopedScreenMetrics::ScopedScreenMetrics(ReportOutput& out, ScreenMetrics metrics)
+    : out_(out), saved_{out.ScreenFontHeight, out.ScreenGWidth} {
+  out.ScreenFontHeight = metrics.fontHeight;
+  out.ScreenGWidth = metrics.gWidth;
+}
+
+ScopedScreenMetrics::~ScopedScreenMetrics() {
+  out_.ScreenFontHeight = saved_.fontHeight;
+  out_.ScreenGWidth = saved_.gWidth;
 }
 
 ReportExtent PaintReport(ReportOutput& out, ReportCanvas& canvas, const ReportRenderer& render) {

@@ -22,6 +22,12 @@ enum class OutputMode {
   ClipboardBuffer = 3,  // append to the clipboard text buffer
 };
 
+// The character metrics of a screen window that its printout is scaled by.
+struct ScreenMetrics {
+  int fontHeight = 13;
+  int gWidth = 7;  // width of the letter "g"
+};
+
 // The scroll range a rendering needs.
 struct ReportExtent {
   int width = 0;
@@ -61,6 +67,9 @@ class ReportOutput {
   void WriteRaw(const std::string& s);
   int StringWidth(const std::string& s) const;
   void TextFace(TextFaceStyle face);
+  // The height of a line in device units: the print job's line pitch, or
+  // the screen font height plus 4.
+  int LineHeight() const;
 
   // A screen column position as a device x: scaled to the printer by
   // num/den x printer character width / screen "g" width, plus the margin
@@ -78,6 +87,20 @@ class ReportOutput {
 };
 
 using ReportRenderer = std::function<void(ReportOutput&)>;
+
+// Lays a printout out with a window's own screen metrics whichever window
+// was activated last; the output's metrics are restored afterwards.
+class ScopedScreenMetrics {
+ public:
+  ScopedScreenMetrics(ReportOutput& out, ScreenMetrics metrics);
+  ~ScopedScreenMetrics();
+  ScopedScreenMetrics(const ScopedScreenMetrics&) = delete;
+  ScopedScreenMetrics& operator=(const ScopedScreenMetrics&) = delete;
+
+ private:
+  ReportOutput& out_;
+  ScreenMetrics saved_;
+};
 
 // Paints a report on a window's canvas from the top; returns the scroll range.
 // The output's mode and canvas are restored.

@@ -34,8 +34,8 @@ class SheetWriter {
       out_.DrawLeftAligned(out_.ColumnX(kCaptionX), r.Caption);
       const int left = out_.ColumnX(kValueX);
       out_.Canvas->FrameRect(left, out_.Y, out_.ColumnX(kValueX + kValueWidth),
-                             out_.Y + out_.ScreenFontHeight + ReportOutput::kLineSpace);
-      out_.DrawLeftAligned(left + 2, r.ValueText());
+                             out_.Y + out_.LineHeight());
+      out_.DrawLeftAligned(out_.ColumnX(kValueX + 2), r.ValueText());
       out_.DrawLeftAligned(out_.ColumnX(kUnitX), unit);
     } else {
       out_.DrawtheString(0, out_.Y, r.Caption);

@@ -21,6 +21,15 @@ int CharWidth(const ReportOutput& out) {
   return std::max(1, out.ScreenGWidth);
 }
 
+// Columns of 15 average characters; on a page too narrow for them (A4 in
+// a wide face) they shrink to fit between the margins.
+int ColumnWidth(const ReportOutput& out, int left) {
+  const int width = kColumnChars * CharWidth(out);
+  const int right = out.Printing() ? out.PrintJob->PrintableRight() : 0;
+  if (right <= left) return width;
+  return std::max(1, std::min(width, (right - left) / kTableColumns));
+}
+
 std::string UnitOf(int c, int unitSystem) {
   if (c == kGridColumns) return unitSystem == 0 ? "[\u00B0C-days]" : "[\u00B0F-days]";
   return GridHeading(c, 2, unitSystem);
@@ -36,8 +45,8 @@ std::string WithoutCarets(std::string s) {
 void PrintWeatherTable(const ProjectState& state, ReportOutput& out) {
   CurrentLocation loc = state.Location;
   RecomputeDegreeDays(loc, state.UnitSystem);
-  const int width = kColumnChars * CharWidth(out);
   const int left = out.ColumnX(0);
+  const int width = ColumnWidth(out, left);
   const auto columnLeft = [&](int c) { return left + c * width; };
   const auto centred = [&](int c, const std::string& text) {
     return columnLeft(c) + (width - out.StringWidth(WithoutCarets(text))) / 2;
@@ -58,7 +67,7 @@ void PrintWeatherTable(const ProjectState& state, ReportOutput& out) {
     out.DrawUnitString(centred(c, unit), out.Y, unit);
   }
   if (out.Mode == OutputMode::Canvas && out.Canvas) {
-    const int y = out.Y + out.ScreenFontHeight + 2;
+    const int y = out.Y + out.LineHeight() - 2;
     out.Canvas->FrameRect(left, y, left + kTableColumns * width, y + 1);
   }
   out.CheckBottom(1);

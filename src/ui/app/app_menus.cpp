@@ -62,8 +62,9 @@ MenuTable TSOLMONApp::BuildMenuTable() {
       {kFile, "&Save", "Ctrl+S", 102, [this] { SaveClick(); }, {}, {}, &SaveItem, false, true},
       {kFile, "&Save as", "", 0, [this] { SaveAsClick(); }, {}, {}, &SaveAsItem},
       {kFile, "Export Plot...", "", 0, [this] { ExportPlotClick(); }, plots, {}, &ExportPlotItem, true},
-      {kFile, "&Print", "Ctrl+P", 104, [] {}, NotYet, {}, &PrintItem},
-      {kFile, "Printer Set&up", "", 105, [] {}, NotYet, {}, &PrinterSetupItem, true},
+      {kFile, "&Print", "Ctrl+P", 104, [this] { PrintClick(); }, {}, {}, &PrintItem, false, true},
+      {kFile, "Export PDF...", "", 0, [this] { ExportPdfClick(); }, {}, {}, &ExportPdfItem},
+      {kFile, "Printer Set&up", "", 105, [this] { PrinterSetupClick(); }, {}, {}, &PrinterSetupItem, true},
       {kFile, "E&xit", "Ctrl+Q", 106, [this] { ExitClick(); }, {}, {}, &ExitItem, false, true},
 
       {kEdit, "Cu&t", "Ctrl+X", 201, [this] { CutClick(); },
@@ -84,7 +85,8 @@ MenuTable TSOLMONApp::BuildMenuTable() {
       {kPreferences, "Economics &On", "Ctrl+E", 303, [this] { EconomicsOn(); }, {}, sheet(kEconomicsWindow),
        &EconomicsOnItem, false, true},
       {kPreferences, "Economics O&ff", "", 304, [this] { EconomicsOff(); }, {},
-       [this] { return Sheet(kEconomicsWindow) == nullptr; }, &EconomicsOffItem},
+       [this] { return Sheet(kEconomicsWindow) == nullptr; }, &EconomicsOffItem, true},
+      {kPreferences, "Printer Font...", "", 0, [this] { PrinterFontClick(); }, {}, {}, &PrinterFontItem},
   };
 
   struct Kind {

@@ -14,6 +14,7 @@
 #include "ui/common/qt_prompts.h"
 #include "ui/common/screen_scale.h"
 #include "ui/plot/plot_form.h"
+#include "ui/print/print_host.h"
 #include "ui/report/output_form.h"
 #include "ui/sheets/input_form.h"
 #include "ui/sheets/monthly_dlg.h"
@@ -56,6 +57,7 @@ TSOLMONApp::TSOLMONApp(ProjectState& state, QtPrompts& prompts, const QString& p
   RebuildFileMenu();
   MonthlyDlg = new TMonthlyDlg(this, prompts_);
   CreateWeatherDialogs();
+  CreatePrintDialog();
   auto* plots = new TPlotForm(*this);
   ChildWindows[kPlotWindow] = plots;
   mdi_->addSubWindow(plots);

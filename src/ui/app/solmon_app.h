@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "core/model/project_state.h"
@@ -37,6 +38,8 @@ class TMulticityOutputDlg;
 class TImportEpwDlg;
 class TPlotForm;
 class TPlotMonthlyDlg;
+class TPrintDlg;
+class PrintHost;
 
 inline constexpr const char* kDefaultsFile = "Defaults.SMN";
 inline constexpr const char* kRecentListFile = "SOLMON.FNL";
@@ -135,6 +138,13 @@ class TSOLMONApp : public QMainWindow, public WindowHooks, public SheetHost {
   void ShowSheetWindow(int w);
   // File > Export Plot...: the current plot as PNG or SVG.
   void ExportPlotClick();
+  // Printing (app_print.cpp): the print dialog to a printer or a PDF file,
+  // Printer Setup and Preferences > Printer Font.
+  void PrintClick();
+  void ExportPdfClick();
+  void PrinterSetupClick();
+  void PrinterFontClick();
+  TPrintDlg* PrintDlg = nullptr;
   // Help menu.
   void HelpIndexClick();
   void ManualClick();
@@ -157,9 +167,10 @@ class TSOLMONApp : public QMainWindow, public WindowHooks, public SheetHost {
   // The menus and items, for the enabling rules.
   QMenu *FileMenu, *EditMenu, *PreferencesMenu, *SystemMenu, *CollectorMenu, *WeatherMenu,
       *RunMenu, *WindowMenu, *HelpMenu;
-  QAction *OpenItem, *SaveItem, *SaveAsItem, *ExportPlotItem, *PrintItem, *PrinterSetupItem, *ExitItem;
+  QAction *OpenItem, *SaveItem, *SaveAsItem, *ExportPlotItem, *PrintItem, *ExportPdfItem, *PrinterSetupItem,
+      *ExitItem;
   QAction *CutItem, *CopyItem, *PasteItem, *MonthlyItem, *CopyWindowItem;
-  QAction *SIUnitsItem, *EnglishUnitsItem, *EconomicsOnItem, *EconomicsOffItem;
+  QAction *SIUnitsItem, *EnglishUnitsItem, *EconomicsOnItem, *EconomicsOffItem, *PrinterFontItem;
   std::array<QAction*, 10> SystemItems{};     // by kind 1..9
   std::array<QAction*, 6> CollectorItems{};   // by kind 1..5
   QAction *SelectLocationItem, *ChangeDataItem, *AddDataItem, *NewDataFileItem, *ImportEpwItem;
@@ -195,6 +206,7 @@ class TSOLMONApp : public QMainWindow, public WindowHooks, public SheetHost {
   void CreateWeatherDialogs();
   // A plot of the lines a builder made, in the plot window, in front.
   void AddPlot(int plotType, std::vector<PlotLine> lines);
+  void CreatePrintDialog();
   bool CommitEdit(TMyEdit* edit);
   // Asks to save a modified project before it is replaced or left; false
   // when the user cancels.
@@ -224,6 +236,7 @@ class TSOLMONApp : public QMainWindow, public WindowHooks, public SheetHost {
   QMdiArea* mdi_;
   ReportOutput output_;
   MenuTable menus_;
+  std::unique_ptr<PrintHost> printHost_;
   bool exiting_ = false;
 };
 

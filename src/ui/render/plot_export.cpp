@@ -31,9 +31,13 @@ std::optional<PlotImageFormat> PlotImageFormatOf(const std::string& path) {
   return std::nullopt;
 }
 
-QRect PlotImageRect(Plot& plot, int scale) {
+void MeasurePlot(Plot& plot) {
   PainterPlotCanvas measure(nullptr);
   DisplayPlot(plot, measure);
+}
+
+QRect PlotImageRect(Plot& plot, int scale) {
+  MeasurePlot(plot);
   const TRect& b = plot.Info.PlotMinMax;
   const int side = 8192 / ClampScale(scale);
   const int width = std::clamp(b.Right - b.Left + 2 * kPlotImageMargin, 1, side);

@@ -13,7 +13,7 @@
 #include "ui/common/qt_prompts.h"
 #include "ui/common/screen_scale.h"
 #include "ui/common/child_host.h"
-#include "ui/report/painter_canvas.h"
+#include "ui/render/painter_canvas.h"
 
 namespace solmon::ui {
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include "core/plot/plot_axes.h"
 #include "core/plot/plot_display.h"
 #include "core/plot/plot_make.h"
 #include "support/plot_fixtures.h"
@@ -104,6 +107,10 @@ TEST(PlotWindowArithmetic, ScrollRangeAndPrinterGeometry) {
   EXPECT_EQ(PlotTopMargin(40, 28, 50), 14 * 50);
   EXPECT_EQ(NewPlotClientSize(p.Info).width, 600);
   EXPECT_EQ(NewPlotClientSize(p.Info).height, 410);
+  // A plot from a damaged file at the end of the coordinates.
+  p.Info.HMax = p.Info.V0 = std::numeric_limits<int>::max();
+  EXPECT_EQ(NewPlotClientSize(p.Info).width, ClampCoord(std::numeric_limits<long long>::max()));
+  EXPECT_EQ(NewPlotClientSize(p.Info).height, NewPlotClientSize(p.Info).width);
 }
 
 TEST(MakeNewPlot, TitlesAndLegendsOfAStudyWithTwoScales) {

@@ -353,6 +353,21 @@ TEST(ThermalReport, PrintsAtPrinterColumnsAndLines) {
   EXPECT_EQ(out.PrintJob, nullptr);
 }
 
+TEST(ThermalReport, PrintedSuperscriptRisesByAThirdOfThePrinterFont) {
+  ProjectState s = Project(9, 1);
+  Fill(s, {1, 1, 1, 1, X, X}, {12, 12, 12, 1, X, X});
+  RecordingCanvas printer;
+  printer.SetFontSize(60);  // the printer font, in dots
+  FakePrintJob job;
+  ReportOutput out;
+  PrintReport(out, printer, job, [&](ReportOutput& o) { DisplayThermal(s, o); });
+  const DrawnString* ten = printer.Find("[10");
+  const DrawnString* six = printer.Find("6");
+  ASSERT_TRUE(ten && six);
+  EXPECT_EQ(six->size, 45);
+  EXPECT_EQ(six->y, ten->y - 20);  // not the screen font's third, 4 dots
+}
+
 TEST(ThermalReport, TextFileCellsEndWithTabsAndLinesWithCrLf) {
   ProjectState s = Project(4, 0);
   Fill(s, {1, 2, 3, 0.5, X, X}, {12, 24, 36, 0.5, X, X});

@@ -45,5 +45,44 @@ TEST(WeatherTableReport, TitleHeadingsUnitsAndOneLinePerMonth) {
   EXPECT_GT(ddCell->x, reflectCell->x);
 }
 
+// A page of 25-dot characters with a 225-dot margin, `right` its printable end.
+class PageJob : public PrintJobHooks {
+ public:
+  explicit PageJob(int right) : right_(right) {}
+  void AdvanceLines(int n) override { line += n; }
+  int PrintLineNo() const override { return line; }
+  int PrintLineHeight() const override { return 50; }
+  int PrintCharWidth() const override { return 25; }
+  int PageLeftMargin() const override { return 225; }
+  int PrintableRight() const override { return right_; }
+  int line = 5;
+
+ private:
+  int right_;
+};
+
+TEST(WeatherTableReport, PrintedColumnsAreFifteenCharactersOrWhatThePageHolds) {
+  ProjectState s;
+  s.UnitSystem = kSI;
+  SetCurrentLocation(s, testing::MakeRecord("DENVER CO", 39.75, {.tAmb = 30}));
+  const auto rightmost = [&](int pageRight) {
+    PageJob job(pageRight);
+    ReportOutput out;
+    testing::RecordingCanvas canvas;
+    PrintReport(out, canvas, job, [&](ReportOutput& o) { PrintWeatherTable(s, o); });
+    int right = 0;
+    for (const auto& d : canvas.drawn) right = std::max(right, d.x + canvas.TextWidth(d.text));
+    return right;
+  };
+  // Seven columns of 15 x 25 dots from the margin (plus 5) fit a wide page.
+  const int left = 225 + 5;
+  EXPECT_LE(rightmost(4000), left + 7 * 375);
+  EXPECT_GT(rightmost(4000), left + 6 * 375);
+  EXPECT_EQ(rightmost(0), rightmost(4000));  // a job that does not know its page
+  // A narrower page shrinks the columns to end at its printable right.
+  EXPECT_LE(rightmost(2000), 2000);
+  EXPECT_GT(rightmost(2000), 2000 - (2000 - left) / 7);
+}
+
 }  // namespace
 }  // namespace solmon

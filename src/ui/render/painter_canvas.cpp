@@ -1,4 +1,4 @@
-#include "ui/report/painter_canvas.h"
+#include "ui/render/painter_canvas.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -9,7 +9,7 @@ QFont PainterCanvas::ReportFont() {
   QFont f;
   f.setStyleHint(QFont::SansSerif);
   f.setFamilies({"DejaVu Sans", "Liberation Sans", "Sans Serif"});
-  f.setPixelSize(13);
+  f.setPixelSize(kReportFontPixels);
   return f;
 }
 
@@ -23,6 +23,11 @@ PainterCanvas::PainterCanvas(QPainter* painter, double designScale)
   Apply();
 }
 
+void PainterCanvas::SetBaseFont(const QFont& font) {
+  font_ = font;
+  Apply();
+}
+
 void PainterCanvas::Apply() {
   if (painter_) painter_->setFont(font_);
 }
@@ -33,6 +38,9 @@ int PainterCanvas::TextWidth(const std::string& s) {
 
 void PainterCanvas::TextOut(int x, int y, const std::string& s) {
   if (!painter_) return;
+  // A plot may have drawn on the same page since: its pen and font are not ours.
+  Apply();
+  painter_->setPen(Qt::black);
   painter_->drawText(QRect(x, y, 4000, 200), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
                      QString::fromStdString(s));
 }
@@ -49,7 +57,20 @@ void PainterCanvas::SetFontSize(int size) {
 }
 
 void PainterCanvas::FrameRect(int left, int top, int right, int bottom) {
-  if (painter_) painter_->drawRect(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)));
+  if (!painter_) return;
+  painter_->setPen(Qt::black);
+  painter_->setBrush(Qt::NoBrush);
+  painter_->drawRect(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)));
+}
+
+ScreenMetrics DesignScreenMetrics(int pixels) {
+  QFont f = PainterCanvas::ReportFont();
+  f.setPixelSize(pixels);
+  // The printer side of the scale is the printer font's average character
+  // width. Our sans-serif "g" is a quarter wider than its average character,
+  // so scaling by "g" packs the printed columns tighter than the printed text
+  // and captions run into the value boxes: both sides take the average.
+  return {pixels, QFontMetrics(f).averageCharWidth()};
 }
 
 }  // namespace solmon::ui

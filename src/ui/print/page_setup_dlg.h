@@ -1,0 +1,31 @@
+#pragma once
+// Printer Setup: the system's page set-up dialog for a printer of the
+// system; for the PDF files (and where no printer is installed) a dialog of
+// the paper and its orientation.
+
+#include <QDialog>
+
+class QComboBox;
+class QPrinter;
+
+namespace solmon::ui {
+
+class TPageSetupDlg : public QDialog {
+  Q_OBJECT
+ public:
+  TPageSetupDlg(QPrinter& printer, QWidget* parent);
+
+  QComboBox* PaperBox = nullptr;
+  QComboBox* OrientationBox = nullptr;
+
+  // Applies the choice to the printer.
+  void accept() override;
+
+ private:
+  QPrinter& printer_;
+};
+
+// Runs the set-up that suits the printer; true when it was accepted.
+bool RunPrinterSetup(QPrinter& printer, QWidget* parent);
+
+}  // namespace solmon::ui

@@ -1,0 +1,457 @@
+// Printing: the print dialog and what it offers, one job of sheets, reports,
+// the weather table and plots printed into a PDF file and read back with
+// pdftotext (page headers, page breaks, blank lines), aborting a job, the
+// printer font and the menu commands.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTest>
+#include <cmath>
+#include <cstdlib>
+
+#include "support/calc_fixture.h"
+#include "support/plot_fixtures.h"
+#include "ui/plot/plot_form.h"
+#include "ui/print/page_setup_dlg.h"
+#include "ui/print/print_dlg.h"
+#include "ui/print/print_progress_dlg.h"
+#include "ui/print/printer_settings.h"
+#include "ui/print/qt_printer_device.h"
+#include "ui/render/painter_plot_canvas.h"
+#include "ui/render/print_device.h"
+#include "ui/report/output_form.h"
+#include "ui_fixture.h"
+
+namespace solmon::ui {
+namespace {
+
+using testing::UiTest;
+
+// What poppler's tools say about a PDF file.
+QString Poppler(const QString& tool, const QStringList& args) {
+  const QString exe = QStandardPaths::findExecutable(tool);
+  if (exe.isEmpty()) {
+    ADD_FAILURE() << tool.toStdString() << " is missing (Debian package poppler-utils)";
+    return {};
+  }
+  QProcess p;
+  p.start(exe, args);
+  p.waitForFinished(30000);
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The text of each page.
+QStringList PdfPages(const QString& pdf) {
+  QStringList pages = Poppler("pdftotext", {"-layout", pdf, "-"}).split('\f');
+  if (!pages.isEmpty() && pages.back().trimmed().isEmpty()) pages.removeLast();
+  return pages;
+}
+
+// Each word with its page (1-based) and the top of its box in points.
+struct PdfWord {
+  int page;
+  double top;
+  QString text;
+};
+std::vector<PdfWord> PdfWords(const QString& pdf) {
+  const QString html = Poppler("pdftotext", {"-bbox", pdf, "-"});
+  static const QRegularExpression tag(R"re(<page |<word [^>]*yMin="([0-9.]+)"[^>]*>([^<]*)</word>)re");
+  std::vector<PdfWord> words;
+  int page = 0;
+  for (auto it = tag.globalMatch(html); it.hasNext();) {
+    const auto m = it.next();
+    if (m.captured(0) == "<page ")
+      ++page;
+    else
+      words.push_back({page, m.captured(1).toDouble(), m.captured(2)});
+  }
+  return words;
+}
+
+class PrintTest : public UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    // The printer font lives in the user's settings: here in the test folder.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path() + "/settings");
+    seed = solmon::testing::SampleProject(0);
+    seed.SheetKind[3] = 1;  // economics on
+    for (int w = 1; w <= 3; ++w) seed.Layout.Sheets[w].Rect = {short(20 * w), short(20 * w), 560, 400};
+  }
+  void Start(bool withPlots = false) {
+    if (withPlots) {
+      PainterPlotCanvas measure(nullptr);
+      solmon::testing::AddMonthlyPlot(seed.Plots, measure);
+      solmon::testing::AddThreeLinePlot(seed.Plots, measure);
+    }
+    WriteProject(seed, (programDir + kDefaultsFile).toStdString());
+    StartApp();
+  }
+  TPrintDlg& Dialog() { return *app->PrintDlg; }
+  // Opens the print dialog (File > Print, or Export PDF) and runs `act` in it;
+  // the dialog is cancelled afterwards if it is still open.
+  void InDialog(bool exportPdf, const std::function<void(TPrintDlg&)>& act) {
+    WhenModal([this, act] {
+      ASSERT_EQ(QApplication::activeModalWidget(), &Dialog());
+      act(Dialog());
+      if (Dialog().isVisible()) Dialog().CancelBtn->click();
+    });
+    exportPdf ? app->ExportPdfClick() : app->PrintClick();
+  }
+  // Ticks exactly these windows (by tag) and plots (1-based).
+  void Tick(TPrintDlg& d, std::initializer_list<QCheckBox*> boxes, std::initializer_list<int> plots = {}) {
+    for (QCheckBox* b : {d.SysPar, d.ColPar, d.EconPar, d.Solution, d.Arrays, d.WeatherBox})
+      b->setChecked(std::find(boxes.begin(), boxes.end(), b) != boxes.end());
+    for (int pn : plots) d.PlotBox->item(pn - 1)->setCheckState(Qt::Checked);
+  }
+  // Prints the dialog's choice into `name` through its Print button.
+  void PrintToPdf(const QString& name) {
+    prompts.files = {Path(name)};
+    Dialog().OKBtn->click();
+  }
+  QStringList FilesInFolder() const { return QDir(programDir).entryList(QDir::Files); }
+  // The line height of the default printer font on a page, from a job that
+  // is opened and aborted.
+  int DefaultLineHeight(const QPageLayout& page) {
+    PdfFileDevice probe(Path("probe.pdf"), page);
+    PrintJob measure(probe, {});
+    EXPECT_TRUE(measure.BeginPrintJob());
+    const int lineHeight = measure.Metrics().PrintLineHeight;
+    measure.AbortPrintJob();
+    EXPECT_FALSE(QFile::exists(Path("probe.pdf")));
+    return lineHeight;
+  }
+  // The line of the page (1-based) whose text has its top at `top` points.
+  static int LineAt(double top, int lineHeight) {
+    return static_cast<int>(std::lround(top * kPdfResolution / 72 / lineHeight));
+  }
+
+  ProjectState seed;
+};
+
+TEST_F(PrintTest, TheDialogOffersTheWindowsThatExist) {
+  Start();
+  InDialog(false, [this](TPrintDlg& d) {
+    EXPECT_EQ(d.windowTitle(), "Print");
+    EXPECT_TRUE(d.SysPar->isChecked() && d.SysPar->isEnabled());
+    EXPECT_TRUE(d.ColPar->isChecked() && d.ColPar->isEnabled());
+    EXPECT_TRUE(d.EconPar->isChecked() && d.EconPar->isEnabled());
+    // No run yet: the reports are not offered.
+    EXPECT_FALSE(d.Solution->isChecked() || d.Solution->isEnabled());
+    EXPECT_FALSE(d.Arrays->isChecked() || d.Arrays->isEnabled());
+    EXPECT_TRUE(d.WeatherBox->isEnabled());
+    EXPECT_FALSE(d.WeatherBox->isChecked());
+    EXPECT_EQ(d.PlotBox->count(), 0);  // no plot: the list is empty and disabled
+    EXPECT_FALSE(d.PlotBox->isEnabled());
+    EXPECT_EQ(d.Destination->itemText(d.Destination->count() - 1), "PDF file");
+  });
+
+  // After a run the visible reports are ticked.
+  app->CalculateClick();
+  InDialog(false, [](TPrintDlg& d) {
+    EXPECT_TRUE(d.Solution->isChecked() && d.Solution->isEnabled());
+    EXPECT_TRUE(d.Arrays->isChecked() && d.Arrays->isEnabled());
+  });
+  // A report whose results are stale is unticked and disabled.
+  Field(1, 3)->setText("260");
+  ASSERT_TRUE(Field(1, 3)->GetValue());
+  ASSERT_FALSE(state.ResultsValid);
+  InDialog(false, [](TPrintDlg& d) {
+    EXPECT_FALSE(d.Solution->isChecked() || d.Solution->isEnabled());
+    EXPECT_FALSE(d.Arrays->isChecked() || d.Arrays->isEnabled());
+  });
+  // Without the economics sheet its box is neither ticked nor enabled.
+  app->EconomicsOff();
+  InDialog(false, [](TPrintDlg& d) { EXPECT_FALSE(d.EconPar->isChecked() || d.EconPar->isEnabled()); });
+}
+
+TEST_F(PrintTest, ThePlotListShowsTheTabs) {
+  Start(true);
+  app->PlotForm()->PlotTabControl->setTabText(1, "Auxiliary energy");
+  InDialog(false, [](TPrintDlg& d) {
+    EXPECT_TRUE(d.PlotBox->isEnabled());
+    ASSERT_EQ(d.PlotBox->count(), 2);
+    EXPECT_EQ(d.PlotBox->item(0)->text(), "Plot 1");
+    EXPECT_EQ(d.PlotBox->item(1)->text(), "Auxiliary energy");
+    EXPECT_EQ(d.PlotBox->item(0)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(d.PlotBox->item(1)->checkState(), Qt::Unchecked);
+  });
+}
+
+TEST_F(PrintTest, PagesCarryTheirHeaders) {
+  Start();
+  app->CalculateClick();
+  InDialog(true, [this](TPrintDlg& d) {
+    EXPECT_TRUE(d.ToPdf());  // Export PDF chooses the file
+    Tick(d, {d.SysPar, d.ColPar, d.EconPar, d.Solution, d.Arrays, d.WeatherBox});
+    PrintToPdf("job.pdf");
+    EXPECT_FALSE(d.isVisible());
+  });
+  ASSERT_TRUE(QFile::exists(Path("job.pdf")));
+  const QStringList pages = PdfPages(Path("job.pdf"));
+  ASSERT_GE(pages.size(), 2);
+  // Page 1: the file, the date and time with the page number, the version.
+  const QStringList first = pages[0].split('\n', Qt::SkipEmptyParts);
+  ASSERT_GE(first.size(), 3);
+  EXPECT_TRUE(first[0].trimmed().startsWith("File:" + Path(kDefaultsFile))) << first[0].toStdString();
+  EXPECT_TRUE(first[0].trimmed().endsWith("Page 1")) << first[0].toStdString();
+  EXPECT_EQ(first[1].trimmed(), "Solmon Ver. 5.80");
+  EXPECT_EQ(first[2].trimmed(), Sheet(1).windowTitle());  // the system sheet comes first
+  // A later page: only the file.
+  const QStringList second = pages[1].split('\n', Qt::SkipEmptyParts);
+  EXPECT_EQ(second[0].trimmed(), "File:" + Path(kDefaultsFile));
+  EXPECT_FALSE(pages[1].contains("Page ") || pages[1].contains("Solmon Ver."));
+  const QString all = pages.join("");
+  for (const char* text : {"Flat-Plate Collector", "Economics Parameters", "Year", "Economics Summary",
+                           "Weather data for MADISON WI", "Deg-days"})
+    EXPECT_TRUE(all.contains(text)) << text;
+  // Nothing is left beside the file.
+  EXPECT_EQ(FilesInFolder(), (QStringList{kDefaultsFile, "job.pdf"}));
+}
+
+TEST_F(PrintTest, ThreeWindowsOnOnePageEachFollowedByABlankLine) {
+  Start();
+  app->CalculateClick();
+  InDialog(false, [this](TPrintDlg& d) {
+    Tick(d, {d.Solution, d.Arrays, d.WeatherBox});
+    d.Destination->setCurrentIndex(d.Destination->count() - 1);
+    PrintToPdf("three.pdf");
+  });
+  // The printer's paper (Letter or A4, by the locale) sets the font size.
+  const QPageLayout page = Dialog().Printer().pageLayout();
+  const int lineHeight = DefaultLineHeight(page);
+  std::vector<std::pair<int, QString>> lines;  // of the words below the header
+  for (const PdfWord& w : PdfWords(Path("three.pdf"))) {
+    EXPECT_EQ(w.page, 1) << w.text.toStdString();
+    if (const int line = LineAt(w.top, lineHeight); line >= 5) lines.emplace_back(line, w.text);
+  }
+  const auto lineOf = [&](const QString& text, bool last = false) {
+    int found = -1;
+    for (const auto& [line, word] : lines)
+      if (word == text && (found < 0 || last)) found = line;
+    EXPECT_GE(found, 0) << text.toStdString();
+    return found;
+  };
+  const int year = lineOf("Year");           // the thermal report's last line
+  const int summary = lineOf("Economics");   // the economic report's first
+  const int lastAmount = lineOf("$", true);  // and last line
+  const int weather = lineOf("Weather");     // the weather table's title
+  EXPECT_EQ(lineOf("Jan"), 8);               // headings at 6 and 7, then the months
+  EXPECT_EQ(summary, year + 2);
+  // Past the summary the economic report ends with a blank line of its own.
+  EXPECT_EQ(weather, lastAmount + (state.Economics.EconLevel == 1 ? 2 : 3));
+  EXPECT_EQ(lineOf("Dec", true), weather + 16);  // headings, units, a rule, then twelve months
+}
+
+TEST_F(PrintTest, ASixtySixLinePageBreaksAtLineSixtyThree) {
+  Start();
+  app->CalculateClick();
+  const int lineHeight = DefaultLineHeight(PortraitPage(QPageSize::Letter));
+  // Landscape 11 inches wide keeps 600 dpi; the height holds 66 lines.
+  const QPageSize size(QSizeF(66.5 * lineHeight / 600.0, 11), QPageSize::Inch, "66 lines",
+                       QPageSize::ExactMatch);
+  PdfFileDevice device(Path("66.pdf"), QPageLayout(size, QPageLayout::Landscape, QMarginsF()));
+  TPrintDlg& d = Dialog();
+  d.FormActivate();
+  // The collector sheet (lines 6 to 17), the economics sheet (19 to 46) and
+  // the thermal report (48 to 62) fill the page: the blank line before the
+  // weather table reaches line 63 and goes to the next page.
+  Tick(d, {d.ColPar, d.EconPar, d.Solution, d.WeatherBox});
+  ASSERT_EQ(d.PrintTo(device), PrintOutcome::Printed);
+  std::map<int, std::vector<int>> lines;  // by page
+  for (const PdfWord& w : PdfWords(Path("66.pdf")))
+    lines[w.page].push_back(LineAt(w.top, lineHeight));
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(*std::max_element(lines[1].begin(), lines[1].end()), 62);
+  std::vector<int> second = lines[2];
+  std::sort(second.begin(), second.end());
+  second.erase(std::unique(second.begin(), second.end()), second.end());
+  ASSERT_GE(second.size(), 2u);
+  EXPECT_EQ(second[0], 2);  // "File:"
+  EXPECT_EQ(second[1], 8);  // the text goes on at line 6, the blank line at 7, the title
+}
+
+TEST_F(PrintTest, PlotsPrintBelowTheWindows) {
+  Start(true);
+  app->CalculateClick();
+  InDialog(true, [this](TPrintDlg& d) {
+    Tick(d, {d.Solution}, {1, 2});
+    PrintToPdf("plots.pdf");
+  });
+  const QString all = PdfPages(Path("plots.pdf")).join("");
+  EXPECT_TRUE(all.contains("Year"));
+  EXPECT_TRUE(all.contains("Amb. Temp. [C]"));       // plot 1's axis
+  EXPECT_TRUE(all.contains("Collector area [m2]"));  // plot 2's axis
+  EXPECT_FALSE(all.contains("Economics Summary"));
+}
+
+TEST_F(PrintTest, AnAbortedJobLeavesNoFile) {
+  Start();
+  app->CalculateClick();
+  // Abort is pressed when the job asks before its second window.
+  QObject::connect(Dialog().Progress, &TPrintProgressDlg::Polled, Dialog().Progress, [this](int n) {
+    if (n == 2) Dialog().Progress->AbortBtn->click();
+  });
+  InDialog(true, [this](TPrintDlg& d) {
+    Tick(d, {d.SysPar, d.Solution, d.WeatherBox});
+    PrintToPdf("aborted.pdf");
+  });
+  EXPECT_FALSE(QFile::exists(Path("aborted.pdf")));
+  EXPECT_EQ(FilesInFolder(), QStringList{kDefaultsFile});
+  EXPECT_FALSE(Dialog().Progress->isVisible());
+  EXPECT_GE(prompts.beeps, 0);
+
+  // An existing file of that name stays as it was.
+  WriteFile(Path("aborted.pdf"), "the earlier printout");
+  QObject::disconnect(Dialog().Progress, &TPrintProgressDlg::Polled, nullptr, nullptr);
+  QObject::connect(Dialog().Progress, &TPrintProgressDlg::Polled, Dialog().Progress,
+                   [this] { QTest::keyClick(Dialog().Progress, Qt::Key_Escape); });
+  InDialog(true, [this](TPrintDlg&) { PrintToPdf("aborted.pdf"); });
+  QFile kept(Path("aborted.pdf"));
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+  EXPECT_EQ(kept.readAll(), "the earlier printout");
+}
+
+TEST_F(PrintTest, APrinterKeepsThePagesSentBeforeAnAbort) {
+  Start();
+  app->CalculateClick();
+  // A printer that prints into a file shows what it was sent.
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(Path("printer.pdf"));
+  QtPrinterDevice device(printer, "Defaults.SMN");
+  QObject::connect(Dialog().Progress, &TPrintProgressDlg::Polled, Dialog().Progress, [this](int n) {
+    if (n == 2) Dialog().Progress->AbortBtn->click();
+  });
+  TPrintDlg& d = Dialog();
+  d.FormActivate();
+  Tick(d, {d.Solution, d.WeatherBox});
+  EXPECT_EQ(d.PrintTo(device), PrintOutcome::Aborted);
+  const QString all = PdfPages(Path("printer.pdf")).join("");
+  EXPECT_TRUE(all.contains("Year"));
+  EXPECT_FALSE(all.contains("Weather data for"));
+}
+
+TEST_F(PrintTest, AFileThatCannotBeWrittenIsExplained) {
+  Start();
+  InDialog(true, [this](TPrintDlg& d) {
+    Tick(d, {d.SysPar});
+    PrintToPdf("no such folder/out.pdf");
+  });
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_EQ(prompts.messages[0].rfind("The PDF file " + Path("no such folder/out.pdf").toStdString() +
+                                          " cannot be written: ",
+                                      0),
+            0u)
+      << prompts.messages[0];
+  EXPECT_EQ(prompts.kinds[0], 0);
+  EXPECT_FALSE(Dialog().Progress->isVisible());
+
+  // No file chosen: the dialog stays open.
+  InDialog(true, [this](TPrintDlg& d) {
+    prompts.files.clear();
+    d.OKBtn->click();
+    EXPECT_TRUE(d.isVisible());
+  });
+}
+
+TEST_F(PrintTest, ThePrinterFontIsAUserSetting) {
+  Start();
+  EXPECT_EQ(LoadPrinterFont(), (PrinterFontChoice{0, 0}));  // nothing set
+  WhenModal([] {
+    auto* d = qobject_cast<TPrinterFontDlg*>(QApplication::activeModalWidget());
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->FamilyBox->count(), 8);
+    EXPECT_EQ(d->SizeBox->count(), 7);
+    d->SetChoice({3, 2});  // Courier New, 10 points
+    d->accept();
+  });
+  app->PrinterFontClick();
+  EXPECT_EQ(LoadPrinterFont(), (PrinterFontChoice{3, 2}));
+  // The job prints in it: the fixed-pitch face stands in for Courier New.
+  InDialog(true, [this](TPrintDlg& d) {
+    Tick(d, {d.SysPar});
+    PrintToPdf("courier.pdf");
+  });
+  EXPECT_TRUE(Poppler("pdffonts", {Path("courier.pdf")}).contains("Mono"));
+  // A damaged setting falls back to the defaults.
+  QSettings("Solmon", "Solmon").setValue("Printing/FontFamily", 12);
+  EXPECT_EQ(LoadPrinterFont(), (PrinterFontChoice{0, 2}));
+}
+
+TEST_F(PrintTest, MenuCommands) {
+  Start();
+  EXPECT_TRUE(app->ItemAllowed(app->PrintItem));
+  EXPECT_TRUE(app->ItemAllowed(app->ExportPdfItem));
+  EXPECT_TRUE(app->ItemAllowed(app->PrinterSetupItem));
+  EXPECT_EQ(app->PrinterFontItem->text(), "Printer Font...");
+  // Ctrl+P works inside a field and takes its value first.
+  QApplication::setActiveWindow(app.get());
+  Field(1, 3)->setFocus(Qt::MouseFocusReason);
+  Field(1, 3)->setText("255");
+  bool shown = false;
+  WhenModal([this, &shown] {
+    shown = QApplication::activeModalWidget() == &Dialog();
+    EXPECT_EQ(state.ParamValue(1, 2, 3), 255);
+    Dialog().CancelBtn->click();
+  });
+  QTest::keyClick(Field(1, 3), Qt::Key_P, Qt::ControlModifier);
+  EXPECT_TRUE(shown);
+  // A rejected value stops the command.
+  Field(1, 3)->setText("abc");
+  app->PrintClick();
+  EXPECT_FALSE(Dialog().isVisible());
+  EXPECT_FALSE(prompts.errors.empty());
+}
+
+TEST_F(PrintTest, PrinterSetupChoosesThePaper) {
+  Start();
+  // No printer here: the paper and orientation of the PDF files.
+  WhenModal([] {
+    auto* setup = qobject_cast<TPageSetupDlg*>(QApplication::activeModalWidget());
+    ASSERT_NE(setup, nullptr);
+    EXPECT_EQ(setup->windowTitle(), "Printer Setup");
+    setup->PaperBox->setCurrentIndex(setup->PaperBox->findText("A4"));
+    setup->OrientationBox->setCurrentIndex(1);
+    setup->accept();
+  });
+  app->PrinterSetupClick();
+  EXPECT_EQ(Dialog().Printer().pageLayout().orientation(), QPageLayout::Landscape);
+  InDialog(true, [this](TPrintDlg& d) {
+    Tick(d, {d.SysPar});
+    PrintToPdf("a4.pdf");
+  });
+  const QString info = Poppler("pdfinfo", {Path("a4.pdf")});
+  EXPECT_TRUE(info.contains(QRegularExpression("Page size: +842 x 595 pts"))) << info.toStdString();
+  // Cancel keeps the paper.
+  WhenModal([] { QApplication::activeModalWidget()->close(); });
+  app->PrinterSetupClick();
+  EXPECT_EQ(Dialog().Printer().pageLayout().pageSize().id(), QPageSize::A4);
+}
+
+// With SOLMON_SCREENSHOTS=DIR the print dialog is saved there as a picture.
+TEST_F(PrintTest, Screenshots) {
+  const char* dir = std::getenv("SOLMON_SCREENSHOTS");
+  if (!dir) GTEST_SKIP() << "set SOLMON_SCREENSHOTS=DIR to save the print dialog as a picture";
+  Start(true);
+  app->CalculateClick();
+  InDialog(false, [dir](TPrintDlg& d) {
+    d.PlotBox->item(0)->setCheckState(Qt::Checked);
+    QApplication::processEvents();
+    EXPECT_TRUE(d.grab().save(QString(dir) + "/print_dialog.png"));
+    d.Progress->Start();
+    EXPECT_TRUE(d.Progress->grab().save(QString(dir) + "/print_progress.png"));
+    d.Progress->Finish();
+  });
+}
+
+}  // namespace
+}  // namespace solmon::ui
