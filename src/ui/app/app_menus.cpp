@@ -26,10 +26,6 @@ constexpr const char* kRun = "&Run/Plot";
 constexpr const char* kWindow = "&Window";
 constexpr const char* kHelp = "&Help";
 
-// Printing and the plots come with their own windows; until then their items
-// stay disabled.
-bool NotYet() { return false; }
-
 }  // namespace
 
 MenuTable TSOLMONApp::BuildMenuTable() {
