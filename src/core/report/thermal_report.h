@@ -1,6 +1,9 @@
 #pragma once
 // The monthly results table of the last run ("Thermal Output").
 
+#include <string>
+#include <vector>
+
 #include "core/model/project_state.h"
 #include "core/report/report_output.h"
 
@@ -9,5 +12,17 @@ namespace solmon {
 // Draws the table to the output's destination: the column set of the
 // project's current system kind, one line per listed month and the year.
 void DisplayThermal(const ProjectState& s, ReportOutput& out);
+
+// A column of the table as its heading reads, without padding or brackets:
+// "Solar" in "GJ", "f" without a unit, "Pool T" in "C".
+struct ThermalHeading {
+  std::string name;
+  std::string unit;
+};
+// The columns of the project's current system kind: fields 1..n of a record.
+std::vector<ThermalHeading> ThermalHeadings(const ProjectState& s);
+// Whether the table lists month 1..12 (a pool's season, an ICS heater's
+// months of use).
+bool ThermalMonthListed(const ProjectState& s, int month);
 
 }  // namespace solmon

@@ -1,4 +1,5 @@
 #include "ui/report/painter_canvas.h"
+#include "ui/common/single_byte_qt.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -28,13 +29,13 @@ void PainterCanvas::Apply() {
 }
 
 int PainterCanvas::TextWidth(const std::string& s) {
-  return QFontMetrics(font_).horizontalAdvance(QString::fromStdString(s));
+  return QFontMetrics(font_).horizontalAdvance(FromSingleByte(s));
 }
 
 void PainterCanvas::TextOut(int x, int y, const std::string& s) {
   if (!painter_) return;
   painter_->drawText(QRect(x, y, 4000, 200), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
-                     QString::fromStdString(s));
+                     FromSingleByte(s));
 }
 
 void PainterCanvas::SetFace(TextFaceStyle face) {
