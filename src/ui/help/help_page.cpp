@@ -67,7 +67,9 @@ class PageWriter {
   std::string Inline(const std::string& text) const;
   void Paragraph(const std::string& paragraph);
   void Contents();
-  void ParameterFacts(int param);
+  // Where the parameter stands, its units and choices; returns the note on
+  // the tables it may hold, which follows the text.
+  std::string ParameterFacts(int param);
   void Topic(const HelpTopic& t);
 
   const std::vector<HelpTopic>& topics_;
@@ -150,7 +152,7 @@ void PageWriter::Contents() {
     }
 }
 
-void PageWriter::ParameterFacts(int param) {
+std::string PageWriter::ParameterFacts(int param) {
   std::set<std::string> units;
   std::set<std::string> choices;
   bool monthly = false, angles = false, schedule = false;
@@ -162,7 +164,7 @@ void PageWriter::ParameterFacts(int param) {
          << "&rdquo;, row " << a.row;
     if (Trim(a.entry.caption) != ParameterTitle(param) && found.size() > 1)
       out_ << " (&ldquo;" << Escaped(Trim(a.entry.caption)) << "&rdquo;)";
-    const int row = RowNatureOf(a.sheet, a.row, a.entry.code) == RowNature::Numeric ? 1 : 0;
+    const bool numeric = RowNatureOf(a.sheet, a.row, a.entry.code) == RowNature::Numeric;
     if (a.entry.unit > 1) {
       const Unit u = UnitEntry(a.entry.unit);
       units.insert(u.si + " (SI), " + u.english + " (English)");
@@ -173,31 +175,32 @@ void PageWriter::ParameterFacts(int param) {
       choices.insert(list);
     }
     const int v = ValidationKind(a.entry.code);
-    if (row && (v == 16 || v == 17)) angles = true;
-    else if (row && v == 18) schedule = true;
-    else if (row && CodeCanBeMonthly(a.entry.code)) monthly = true;
+    if (numeric && (v == 16 || v == 17)) angles = true;
+    else if (numeric && v == 18) schedule = true;
+    else if (numeric && CodeCanBeMonthly(a.entry.code)) monthly = true;
   }
   out_ << ".</p>\n<p><b>Units:</b> ";
-  if (units.empty()) out_ << "none (a number without unit, or a choice)";
+  if (units.empty()) out_ << (choices.empty() ? "none (a pure number)" : "none");
   std::size_t n = 0;
   for (const std::string& u : units) out_ << (n++ ? "; " : "") << Escaped(u);
   out_ << ".</p>\n";
   for (const std::string& c : choices) out_ << "<p><b>Choices:</b> " << Escaped(c) << ".</p>\n";
-  if (monthly)
-    out_ << "<p>The value may be replaced by twelve monthly values: Edit &gt; Monthly (Ctrl+M) in the field.</p>\n";
+  if (monthly) return "<p>The value may be replaced by twelve monthly values: Edit &gt; Monthly (Ctrl+M) in the field.</p>\n";
   if (angles)
-    out_ << "<p>Instead of one value, the field can hold a table of ten values for incidence angles of 0 to 90 "
-            "degrees: Edit &gt; Monthly (Ctrl+M) in the field.</p>\n";
+    return "<p>Instead of one value, the field can hold a table of ten values for incidence angles of 0 to 90 "
+           "degrees: Edit &gt; Monthly (Ctrl+M) in the field.</p>\n";
   if (schedule)
-    out_ << "<p>Instead of one value, the field can hold a schedule of ten yearly percentages: Edit &gt; Monthly "
-            "(Ctrl+M) in the field.</p>\n";
+    return "<p>Instead of one value, the field can hold a schedule of ten yearly percentages: Edit &gt; Monthly "
+           "(Ctrl+M) in the field.</p>\n";
+  return "";
 }
 
 void PageWriter::Topic(const HelpTopic& t) {
   out_ << "<hr>\n<h2><a name=\"" << Anchor(t.context) << "\"></a>" << Escaped(Title(t)) << "</h2>\n";
-  if (t.parameter > 0) ParameterFacts(t.parameter);
+  const std::string tables = t.parameter > 0 ? ParameterFacts(t.parameter) : "";
   if (!t.range.empty()) out_ << "<p><b>Typical range for a house:</b> " << Inline(t.range) << "</p>\n";
   for (const std::string& p : t.paragraphs) Paragraph(p);
+  out_ << tables;
   out_ << "<p class=\"top\"><a href=\"#topic0\">Contents</a></p>\n";
 }
 
