@@ -79,7 +79,7 @@ void TSOLMONApp::ExportPlotClick() {
   TPlotForm* plots = PlotForm();
   if (!plots || !plots->HasPlots()) return;
   const QString path = prompts_.ChooseSaveFile("Export Plot", "PNG image (*.png);;SVG drawing (*.svg)", "png",
-                                               QFileInfo(FileName).absolutePath());
+                                               paths_.WritableFolderFor(FileName));
   if (!path.isEmpty()) plots->ExportPlot(path);
 }
 
