@@ -55,7 +55,7 @@ Json ResultsDocument(const std::string& command, const std::string& projectPath,
       .Set("schema", kJsonSchema)
       .Set("version", kJsonSchemaVersion)
       .Set("command", command)
-      .Set("project", Json::Name(projectPath))
+      .Set("project", projectPath)  // a path of this system: UTF-8
       .Set("units", s.UnitSystem == kEnglish ? "English" : "SI")
       .Set("system", Sheet(kSystemSheet, s.SheetKind[kSystemSheet]))
       .Set("collector", Sheet(kCollectorSheet, s.SheetKind[kCollectorSheet]))
