@@ -96,10 +96,7 @@ TEST_F(UserFoldersTest, ExitWritesTheRecentFilesInTheConfigFolder) {
 
 TEST_F(UserFoldersTest, ArchivingIntoAShippedWeatherFileSavesACopyInTheUsersFolder) {
   Start();
-  TChgViewDlg& d = *app->ChgViewDlg;
-  d.AddNew = false;
-  ASSERT_TRUE(d.FormActivate());
-  ASSERT_TRUE(d.GridModel->setData(d.GridModel->index(1, 2), "20", Qt::EditRole));
+  TChgViewDlg& d = testing::EditJanuaryTemperature(*app);
   prompts.answers = {MessageButton::Cancel};
   d.ArchiveClick();
   EXPECT_EQ(prompts.messages.back(), "US.WEA is a shipped weather file and is not changed. Save a copy of it with "
