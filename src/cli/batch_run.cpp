@@ -1,8 +1,10 @@
 #include "cli/batch_run.h"
 
 #include <iostream>
+#include <sstream>
 
 #include "core/base/visible_text.h"
+#include "core/base/whole_file.h"
 #include "core/files/project_file.h"
 #include "core/report/multi_location_file.h"
 
@@ -22,14 +24,26 @@ void BatchPrompts::CalculationMessage(const std::string& text) {
   std::cerr << VisibleText(text) << "\n";
 }
 
-void OpenProject(ProjectState& s, const std::string& path, const std::string& weatherDir) {
+void OpenProject(ProjectState& s, const std::string& path, const WeatherDirs& weatherDirs) {
   ReadProject(s, path);
-  s.ProgramDir = weatherDir;
+  weatherDirs.ApplyTo(s);
 }
 
 void FlushStandardOutput() {
   std::cout.flush();
   if (!std::cout) throw OutputFileError("the results could not be written to standard output");
+}
+
+void WriteJson(const Json& document, const std::string& path) {
+  if (path.empty()) {
+    document.Write(std::cout);
+    FlushStandardOutput();
+    return;
+  }
+  std::ostringstream text;
+  document.Write(text);
+  const std::string bytes = text.str();
+  WriteFileAtomically(path, std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
 }
 
 }  // namespace solmon::cli

@@ -5,6 +5,8 @@
 #include <iosfwd>
 #include <string>
 
+#include "cli/json_writer.h"
+#include "cli/options.h"
 #include "core/calc/run_driver.h"
 #include "core/model/project_state.h"
 #include "core/model/user_prompts.h"
@@ -20,11 +22,15 @@ class BatchPrompts : public UserPrompts {
   void CalculationMessage(const std::string& text) override;
 };
 
-// Reads the project; weather files are looked for in `weatherDir` (ending
-// with a separator). Throws when the project cannot be read.
-void OpenProject(ProjectState& s, const std::string& path, const std::string& weatherDir);
+// Reads the project; weather files are looked for in `weatherDirs`. Throws
+// when the project cannot be read.
+void OpenProject(ProjectState& s, const std::string& path, const WeatherDirs& weatherDirs);
 
 // Throws when standard output could not take what was written to it.
 void FlushStandardOutput();
+
+// Writes a JSON document to `path` (replacing it only once complete), or to
+// standard output when `path` is empty. Throws when it cannot be written.
+void WriteJson(const Json& document, const std::string& path);
 
 }  // namespace solmon::cli

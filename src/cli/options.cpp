@@ -4,16 +4,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/base/install_paths.h"
+
 namespace solmon::cli {
-
-namespace {
-
-std::string WithSeparator(std::string dir) {
-  if (!dir.empty() && dir.back() != '/') dir += '/';
-  return dir;
-}
-
-}  // namespace
 
 std::optional<std::string> TakeOption(Args& args, const std::string& name) {
   const auto it = std::find(args.begin(), args.end(), name);
@@ -58,15 +51,31 @@ std::optional<int> ParseInteger(const std::string& text) {
 std::string ProgramDirectory() {
   std::error_code ec;
   const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (!ec) return WithSeparator(exe.parent_path().string());
-  return WithSeparator(std::filesystem::current_path(ec).string());
+  if (!ec) return WithTrailingSeparator(exe.parent_path().string());
+  return WithTrailingSeparator(std::filesystem::current_path(ec).string());
 }
 
-std::string TakeWeatherDir(Args& args) { return TakeWeatherDir(args, ProgramDirectory()); }
+std::string ShippedDirectory() { return ShippedDataDir(ProgramDirectory()); }
+
+std::vector<std::string> WeatherDirs::List() const {
+  std::vector<std::string> dirs = {user};
+  if (!shipped.empty() && shipped != user) dirs.push_back(shipped);
+  return dirs;
+}
+
+void WeatherDirs::ApplyTo(ProjectState& s) const {
+  s.ProgramDir = user;
+  s.ShippedWeatherDir = shipped;
+}
+
+WeatherDirs TakeWeatherDirs(Args& args) {
+  if (const auto dir = TakeOption(args, "--weather-dir")) return {WithTrailingSeparator(*dir), ""};
+  return {UserWeatherDir(), ShippedDirectory()};
+}
 
 std::string TakeWeatherDir(Args& args, const std::string& fallback) {
   const auto dir = TakeOption(args, "--weather-dir");
-  return dir ? WithSeparator(*dir) : fallback;
+  return dir ? WithTrailingSeparator(*dir) : fallback;
 }
 
 }  // namespace solmon::cli

@@ -4,8 +4,10 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "cli/commands.h"
+#include "core/model/project_state.h"
 
 namespace solmon::cli {
 
@@ -33,13 +35,30 @@ std::string TakeProjectName(Args& args);
 // A whole decimal number, or nothing.
 std::optional<int> ParseInteger(const std::string& text);
 
-// The directory of the solmon-cli executable, with a trailing "/": where the
-// shipped weather files and the defaults live.
+// The directory of the solmon-cli executable, with a trailing "/".
 std::string ProgramDirectory();
 
+// The folder of the shipped data (the defaults project, the shipped weather
+// files): the installation's data folder, or the program's directory in a
+// build tree (ShippedDataDir).
+std::string ShippedDirectory();
+
+// The folders weather files are looked for in, in order: `user` first (the
+// folder of --weather-dir, or by default the user's weather folder), then
+// `shipped` (none with --weather-dir). Both end with a "/".
+struct WeatherDirs {
+  std::string user;
+  std::string shipped;
+  std::vector<std::string> List() const;
+  // Where a project opened with these folders looks for its weather file.
+  void ApplyTo(ProjectState& s) const;
+};
+
+// Removes "--weather-dir DIR" from args and returns the folders it names.
+WeatherDirs TakeWeatherDirs(Args& args);
+
 // Removes "--weather-dir DIR" from args; returns DIR (with a trailing "/"),
-// or `fallback` (by default the program's directory) when the option is absent.
-std::string TakeWeatherDir(Args& args);
+// or `fallback` when the option is absent.
 std::string TakeWeatherDir(Args& args, const std::string& fallback);
 
 }  // namespace solmon::cli

@@ -73,7 +73,7 @@ void PrintPlots(const ProjectState& s) {
   std::printf("Plots: %d\n", s.Plots.Count());
   int n = 0;
   for (const Plot& p : s.Plots.PlotList())
-    std::printf("  %d \"%s\": %zu line%s, %zu text item%s\n", ++n, VisibleText(p.Info.Title.Text()).c_str(),
+    std::printf("  %d \"%s\": %zu line%s, %zu text item%s\n", ++n, VisibleName(p.Info.Title.Text()).c_str(),
                 p.Lines.size(), p.Lines.size() == 1 ? "" : "s", p.Texts.size(),
                 p.Texts.size() == 1 ? "" : "s");
 }
@@ -88,10 +88,10 @@ int Info(const std::string& path) {
   std::printf("Collector: %s\n", KindText(2, s.SheetKind[2]).c_str());
   std::printf("Economics: %s\n", s.SheetKind[3] >= 1 ? "on" : "off");
   if (IsAllLocations(s.LocationIndex))
-    std::printf("Location: %s\n", VisibleText(s.LocationName).c_str());
+    std::printf("Location: %s\n", VisibleName(s.LocationName).c_str());
   else
     std::printf("Location: %d in %s, %s (latitude %.2f)\n", s.LocationIndex,
-                s.WeatherFileName.c_str(), VisibleText(s.LocationName).c_str(),
+                s.WeatherFileName.c_str(), VisibleName(s.LocationName).c_str(),
                 Real6ToDouble(s.Location.Record.Latitude));
   PrintTablesInUse(s);
   PrintPlots(s);
@@ -110,7 +110,7 @@ int FromIni(const std::string& ini, const std::string& out, const std::string& w
   WriteProject(s, out);
   std::printf("Wrote %s: %s, location %d of %s (%s)\n", VisibleText(out).c_str(),
               s.UnitSystem == 0 ? "SI" : "English", s.LocationIndex, s.WeatherFileName.c_str(),
-              VisibleText(s.LocationName).c_str());
+              VisibleName(s.LocationName).c_str());
   return kOk;
 }
 

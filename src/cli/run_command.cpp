@@ -1,15 +1,17 @@
 // solmon-cli run PROJECT.SMN [--weather-dir DIR] [--all-locations] [--monthly]
-//                            [--slope-offset DEG] [--out FILE]
+//                            [--slope-offset DEG] [--out FILE] [--json]
 //
 // Runs a project as the desktop program does right after opening it:
 // Calculate on the sheets of the current kinds. The result is the
-// multi-location file layout: a header line and one line per location.
+// multi-location file layout: a header line and one line per location; or,
+// with --json, the results document of json_results.h.
 
 #include <iostream>
 #include <optional>
 
 #include "cli/batch_run.h"
 #include "cli/commands.h"
+#include "cli/json_results.h"
 #include "cli/options.h"
 #include "core/model/numbers.h"
 #include "core/model/project_rules.h"
@@ -20,7 +22,7 @@ namespace solmon::cli {
 
 const char* const kRunUsage =
     "usage: solmon-cli run PROJECT.SMN [--weather-dir DIR] [--all-locations] [--monthly]\n"
-    "                      [--slope-offset DEG] [--out FILE]\n";
+    "                      [--slope-offset DEG] [--out FILE] [--json]\n";
 
 namespace {
 
@@ -35,15 +37,17 @@ std::optional<double> TakeSlopeOffset(Args& args) {
 }  // namespace
 
 int RunCommand(Args args) {
-  const std::string weatherDir = TakeWeatherDir(args);
+  const WeatherDirs weatherDirs = TakeWeatherDirs(args);
   const bool allLocations = TakeFlag(args, "--all-locations");
   const bool monthly = TakeFlag(args, "--monthly");
   const std::optional<double> slopeOffset = TakeSlopeOffset(args);
   const std::string out = TakeOption(args, "--out").value_or("");
+  const bool json = TakeFlag(args, "--json");
   const std::string project = TakeProjectName(args);
+  if (json && monthly) throw UsageError("--json writes every month and the year; leave out --monthly");
 
   ProjectState s;
-  OpenProject(s, project, weatherDir);
+  OpenProject(s, project, weatherDirs);
   const bool all = allLocations || IsAllLocations(s.LocationIndex);
   if (slopeOffset && !all)
     throw UsageError(
@@ -53,16 +57,25 @@ int RunCommand(Args args) {
     if (!IsAllLocations(s.LocationIndex)) s.LocationIndex = -1;
     CountLocations(WeatherFilePath(s));  // an unreadable weather file fails before anything is written
   }
+  RunRequest request;
+  request.FixedSlope = !slopeOffset;
+  request.Slope = slopeOffset.value_or(0);
+  BatchPrompts prompts;
+  if (json) {
+    Json document = ResultsDocument("run", project, s);
+    document.Set("locations", Json::Array());
+    JsonResultsSink sink(s, document);
+    request.Sink = &sink;
+    if (RunCalculation(s, request, prompts) != RunOutcome::Completed) return kFailed;
+    WriteJson(document, out);
+    return kOk;
+  }
   std::optional<MultiLocationFile> file;
   if (out.empty())
     file.emplace(std::cout, monthly);
   else
     file.emplace(out, monthly);
-  RunRequest request;
   request.Sink = &*file;
-  request.FixedSlope = !slopeOffset;
-  request.Slope = slopeOffset.value_or(0);
-  BatchPrompts prompts;
   const RunOutcome outcome = RunCalculation(s, request, prompts);
   file->Finish();
   FlushStandardOutput();

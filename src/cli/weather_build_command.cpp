@@ -75,7 +75,7 @@ int WeatherImportEpwCommand(Args args) {
   std::cout << "wrote " << result.kept + result.names.size() << " locations to " << VisibleText(out)
             << "\n";
   for (std::size_t i = 0; i < result.names.size(); ++i)
-    std::cout << "  " << result.kept + i + 1 << "  " << VisibleText(result.names[i]) << "  from "
+    std::cout << "  " << result.kept + i + 1 << "  " << VisibleName(result.names[i]) << "  from "
               << VisibleText(args[i]) << "\n";
   return kOk;
 }

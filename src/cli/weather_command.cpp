@@ -13,6 +13,7 @@
 #include "cli/weather_commands.h"
 #include "core/base/visible_text.h"
 #include "core/model/units.h"
+#include "core/weather/location_list.h"
 #include "core/weather/weather_file.h"
 
 namespace solmon::cli {
@@ -22,21 +23,18 @@ const char* const kWeatherUsage =
     "       solmon-cli weather show FILE.WEA N [--si] [--weather-dir DIR]\n"
     "       solmon-cli weather from-csv CSV --out FILE.WEA [--country A,B] [--not-country A,B]\n"
     "       solmon-cli weather import-epw FILE.epw... --out FILE.WEA [--append]\n"
-    "A bare FILE.WEA is looked up in the weather directory (the program's directory unless\n"
-    "--weather-dir says otherwise); give a path such as ./FILE.WEA for any other file.\n";
+    "A bare FILE.WEA is looked up in your weather folder, then among the shipped files (only\n"
+    "in DIR with --weather-dir); give a path such as ./FILE.WEA for any other file.\n";
 
 namespace {
 
-// A bare name lies in the weather directory; anything with a directory part
-// is a path of its own.
-std::string ResolveWeatherFile(const std::string& name, const std::string& weatherDir) {
-  return name.find('/') == std::string::npos ? weatherDir + name : name;
-}
-
-bool IsWeatherFile(const std::filesystem::directory_entry& e) {
-  std::string ext = e.path().extension().string();
-  std::transform(ext.begin(), ext.end(), ext.begin(), ::toupper);
-  return ext == ".WEA" && e.is_regular_file();
+// A bare name lies in the weather folders; anything with a directory part is
+// a path of its own.
+std::string ResolveWeatherFile(const std::string& name, const WeatherDirs& dirs) {
+  if (name.find('/') != std::string::npos) return name;
+  // A name no project can refer to is still shown when it is there.
+  if (!WeatherFileNameProblem(name).empty()) return dirs.user + name;
+  return FindWeatherFile(dirs.List(), name);
 }
 
 void WarnAboutTrailingBytes(const std::string& path, const WeatherFileLayout& layout) {
@@ -44,30 +42,33 @@ void WarnAboutTrailingBytes(const std::string& path, const WeatherFileLayout& la
     std::cerr << "solmon-cli: " << VisibleText(TrailingBytesNote(path, layout.trailingBytes)) << "\n";
 }
 
-int ListWeatherDirectory(const std::string& dir) {
+int ListWeatherFolders(const WeatherDirs& dirs) {
+  const std::vector<std::string> folders = dirs.List();
+  // The user's folder need not exist yet; a folder named on the command line must.
   std::error_code ec;
-  std::vector<std::string> names;
-  for (const auto& e : std::filesystem::directory_iterator(dir, ec))
-    if (IsWeatherFile(e)) names.push_back(e.path().filename().string());
-  if (ec)
-    throw WeatherFileError("cannot list the weather directory \"" + dir + "\": " + ec.message());
-  std::sort(names.begin(), names.end());
+  if (dirs.shipped.empty() && !std::filesystem::is_directory(dirs.user, ec))
+    throw WeatherFileError("cannot list the weather directory \"" + dirs.user + "\": it is no folder");
+  const std::vector<std::string> names = ListWeatherFiles(folders);
   if (names.empty())
-    std::cerr << "solmon-cli: no weather files (*.WEA) in \"" << VisibleText(dir) << "\"\n";
+    std::cerr << "solmon-cli: no weather files (*.WEA) in \"" << VisibleText(folders.back()) << "\"\n";
   for (const std::string& name : names) {
-    const WeatherFileLayout layout = InspectWeatherFile(dir + name);
-    std::printf("%-15s %5d locations\n", VisibleText(name).c_str(), layout.locations);
-    WarnAboutTrailingBytes(dir + name, layout);
+    const std::string path = FindWeatherFile(folders, name);
+    const WeatherFileLayout layout = InspectWeatherFile(path);
+    std::printf("%-15s %5d locations", VisibleText(name).c_str(), layout.locations);
+    // The user's own files (or changed copies of shipped ones) say where they are.
+    if (folders.size() > 1 && path == folders.front() + name) std::printf("  (%s)", VisibleText(folders.front()).c_str());
+    std::printf("\n");
+    WarnAboutTrailingBytes(path, layout);
   }
   return kOk;
 }
 
 int ListCommand(Args args) {
-  const std::string dir = TakeWeatherDir(args);
+  const WeatherDirs dirs = TakeWeatherDirs(args);
   RejectUnknownOptions(args);
-  if (args.empty()) return ListWeatherDirectory(dir);
+  if (args.empty()) return ListWeatherFolders(dirs);
   if (args.size() != 1) throw UsageError("weather list takes one weather file");
-  const std::string path = ResolveWeatherFile(args[0], dir);
+  const std::string path = ResolveWeatherFile(args[0], dirs);
   const WeatherFileLayout layout = InspectWeatherFile(path);
   PrintLocationList(path, layout.locations);
   WarnAboutTrailingBytes(path, layout);
@@ -75,7 +76,7 @@ int ListCommand(Args args) {
 }
 
 int ShowCommand(Args args) {
-  const std::string dir = TakeWeatherDir(args);
+  const WeatherDirs dirs = TakeWeatherDirs(args);
   const bool si = TakeFlag(args, "--si");
   RejectUnknownOptions(args);
   if (args.size() != 2) throw UsageError("weather show takes a weather file and a location number");
@@ -83,7 +84,7 @@ int ShowCommand(Args args) {
   if (!n) throw UsageError("the location number \"" + args[1] + "\" is not a whole number");
   ProjectState s;
   s.UnitSystem = si ? kSI : kEnglish;
-  const std::string path = ResolveWeatherFile(args[0], dir);
+  const std::string path = ResolveWeatherFile(args[0], dirs);
   LoadLocationFrom(s, path, *n);
   PrintLocation(s, path, *n);
   return kOk;

@@ -44,7 +44,7 @@ void PrintLocationList(const std::string& path, int count) {
   std::printf("%4s  %-32s %9s\n", "No.", "Name", "Latitude");
   for (int n = 1; n <= count; ++n) {
     const LocationRecord r = ReadLocation(path, n);
-    std::printf("%4d  %-32s %9s\n", n, VisibleText(r.Name()).c_str(), Fixed(r.Latitude, 3).c_str());
+    std::printf("%4d  %-32s %9s\n", n, VisibleName(r.Name()).c_str(), Fixed(r.Latitude, 3).c_str());
   }
 }
 
@@ -53,7 +53,7 @@ void PrintLocation(const ProjectState& s, const std::string& path, int n) {
   const std::string deg = english ? "°F" : "°C";
   const std::string temp = "[" + deg + "]";
   const LocationRecord& r = s.Location.Record;
-  std::printf("Location %d of %s: %s\n", n, VisibleText(path).c_str(), VisibleText(r.Name()).c_str());
+  std::printf("Location %d of %s: %s\n", n, VisibleText(path).c_str(), VisibleName(r.Name()).c_str());
   std::printf(
       "Latitude %s°   Degree-day base %s %s   Mean temperature %s %s   "
       "Standard deviation %s %s\n",

@@ -7,6 +7,7 @@
 #include <optional>
 #include <sstream>
 
+#include "core/base/single_byte_text.h"
 #include "core/base/visible_text.h"
 #include "core/calc/run_driver.h"
 #include "core/files/project_file.h"
@@ -224,7 +225,7 @@ struct ClimateRanges {
 
 void CheckClimate(const MonthlyClimate& c, const ClimateRanges& r) {
   Expect(!c.name.empty() && c.name.size() <= kLocationNameMax, "a name has 1 to 32 characters");
-  Expect(!HasControlCharacter(c.name), "a name holds no control character");
+  Expect(!HasControlCharacter(SingleByteToUtf8(c.name)), "a name holds no control character");
   Expect(Within(c.latitude, -90, 90), "the latitude is -90..90");
   Expect(std::isfinite(c.elevation), "the elevation is finite");
   for (int m = 1; m <= 12; ++m) {

@@ -5,8 +5,10 @@
 #include <QClipboard>
 #include <QMenu>
 #include <QTest>
+#include <QTextBrowser>
 
 #include "support/report_recorder.h"
+#include "ui/help/help_window.h"
 #include "ui_fixture.h"
 
 namespace solmon::ui {
@@ -154,17 +156,19 @@ TEST_F(InputFormTest, UpAndDownMoveBetweenTheSheetsControls) {
 }
 
 TEST_F(InputFormTest, F1ShowsTheTopicOfTheFieldOrTheMenuItem) {
-  WriteFile(Path(kHelpFile), "<html></html>");
+  WriteFile(Path(kHelpFile), "<html><a name=\"topic1005\"></a><a name=\"topic1004\"></a>"
+                             "<a name=\"topic701\"></a></html>");
   QTest::keyClick(Field(1, 5), Qt::Key_F1);  // parameter 5
-  ASSERT_EQ(prompts.opened.size(), 1u);
-  EXPECT_EQ(prompts.opened.back().toLocalFile(), Path(kHelpFile));
-  EXPECT_EQ(prompts.opened.back().fragment(), "topic1005");
+  const auto fragment = [this] { return app->HelpWindow().Browser()->source().fragment(); };
+  EXPECT_TRUE(app->HelpWindow().isVisible());
+  EXPECT_EQ(app->HelpWindow().Browser()->source().toLocalFile(), Path(kHelpFile));
+  EXPECT_EQ(fragment(), "topic1005");
   QTest::keyClick(Sheet(1).Controls(4).Toggle, Qt::Key_F1);  // "Fuel", parameter 4
-  EXPECT_EQ(prompts.opened.back().fragment(), "topic1004");
+  EXPECT_EQ(fragment(), "topic1004");
   app->RunMenu->setActiveAction(app->CalculateItem);
   QTest::keyClick(app->RunMenu, Qt::Key_F1);
-  EXPECT_EQ(prompts.opened.back().fragment(), "topic701");
-  EXPECT_EQ(prompts.opened.size(), 3u);
+  EXPECT_EQ(fragment(), "topic701");
+  EXPECT_TRUE(prompts.opened.empty());
 }
 
 TEST_F(InputFormTest, TheFocusedRowsCaptionIsYellow) {

@@ -5,8 +5,10 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QTest>
+#include <QTextBrowser>
 
 #include "ui/common/screen_scale.h"
+#include "ui/help/help_window.h"
 #include "ui_fixture.h"
 
 namespace solmon::ui {
@@ -380,17 +382,30 @@ TEST_F(MainWindowTest, HelpOpensTheBundledDocumentsOrSaysWhatIsMissing) {
   prompts.openResult = false;
   app->ManualClick();
   EXPECT_EQ(prompts.messages.back(), "Error while loading Solmon_Manual.PDF file");
-  app->ShowHelpTopic(1005);  // no help file: nothing happens, nothing fails
-  EXPECT_EQ(prompts.opened.size(), 2u);
+  // Without a PDF viewer the HTML manual opens in the help window.
+  WriteFile(Path(kManualHtmlFile), "<html><body><h1>Solmon Manual</h1></body></html>");
+  app->ManualClick();
+  EXPECT_TRUE(app->HelpWindow().isVisible());
+  EXPECT_EQ(app->HelpWindow().Browser()->source().toLocalFile(), Path(kManualHtmlFile));
+  app->HelpWindow().close();
+
+  const std::size_t messages = prompts.messages.size();
+  app->ShowHelpTopic(1005);  // no help file: said, nothing opened
+  EXPECT_EQ(prompts.messages.size(), messages + 1);
   app->HelpIndexClick();
   EXPECT_EQ(prompts.messages.back(),
             ("The " + Path(kHelpFile) + " file was not found.").toStdString());
+  EXPECT_FALSE(app->HelpWindow().isVisible());
 
-  WriteFile(Path(kHelpFile), "<html></html>");
+  WriteFile(Path(kHelpFile), "<html><a name=\"topic701\"></a>Calculate</html>");
   app->HelpIndexClick();
-  EXPECT_EQ(prompts.opened.back().toLocalFile(), Path(kHelpFile));
+  EXPECT_TRUE(app->HelpWindow().isVisible());
+  EXPECT_EQ(app->HelpWindow().Browser()->source().toLocalFile(), Path(kHelpFile));
   app->ShowHelpTopic(701);
-  EXPECT_EQ(prompts.opened.back().fragment(), "topic701");
+  EXPECT_EQ(app->HelpWindow().Browser()->source().fragment(), "topic701");
+  app->ShowHelpTopic(9999);  // no such topic: the contents
+  EXPECT_TRUE(app->HelpWindow().Browser()->source().fragment().isEmpty());
+  EXPECT_EQ(prompts.opened.size(), 3u);  // the help never leaves the program
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "ui/common/qt_prompts.h"
 #include "ui/app/solmon_app.h"
 #include "ui/sheets/input_form.h"
+#include "ui/weather/chg_view_dlg.h"
 
 namespace solmon::ui::testing {
 
@@ -139,5 +140,15 @@ class SampleProjectUiTest : public UiTest {
   }
   ProjectState seed;
 };
+
+// The weather editor on the current location, January's ambient temperature
+// typed as 20 (in the project's units), ready for Archive.
+inline TChgViewDlg& EditJanuaryTemperature(TSOLMONApp& app) {
+  TChgViewDlg& d = *app.ChgViewDlg;
+  d.AddNew = false;
+  EXPECT_TRUE(d.FormActivate());
+  EXPECT_TRUE(d.GridModel->setData(d.GridModel->index(1, 2), "20", Qt::EditRole));
+  return d;
+}
 
 }  // namespace solmon::ui::testing

@@ -275,10 +275,7 @@ TEST_F(WeatherDialogsTest, PasteFromTheClipboardAndItsMessage) {
 
 TEST_F(WeatherDialogsTest, ArchiveInSIWritesEnglishValuesAfterTheQuestion) {
   ASSERT_EQ(state.UnitSystem, kSI);
-  TChgViewDlg& d = *app->ChgViewDlg;
-  d.AddNew = false;
-  ASSERT_TRUE(d.FormActivate());
-  ASSERT_TRUE(d.GridModel->setData(d.GridModel->index(1, 2), "20", Qt::EditRole));
+  TChgViewDlg& d = testing::EditJanuaryTemperature(*app);
   prompts.answers = {MessageButton::Cancel};
   d.ArchiveClick();
   EXPECT_EQ(prompts.messages.back(),

@@ -2,27 +2,18 @@
 
 #include <cstdio>
 
+#include "core/base/single_byte_text.h"
+
 namespace solmon {
 
 namespace {
-
-// The length of the UTF-8 character of two to four bytes at `at`, or 0.
-std::size_t MultiByteLength(std::string_view t, std::size_t at) {
-  const auto lead = static_cast<unsigned char>(t[at]);
-  if (lead < 0xC2 || lead > 0xF4) return 0;
-  const std::size_t n = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-  if (at + n > t.size()) return 0;
-  for (std::size_t i = 1; i < n; ++i)
-    if ((static_cast<unsigned char>(t[at + i]) & 0xC0) != 0x80) return 0;
-  return n;
-}
 
 // Calls unit(text, isControl) for each character of `text` in order.
 template <class Unit>
 void ForEachCharacter(std::string_view text, Unit&& unit) {
   for (std::size_t at = 0; at < text.size();) {
     const auto b = static_cast<unsigned char>(text[at]);
-    const std::size_t n = b < 0x80 ? 1 : MultiByteLength(text, at);
+    const std::size_t n = b < 0x80 ? 1 : Utf8SequenceLength(text, at);
     if (n == 0) {  // a byte that is no part of a UTF-8 character
       unit(text.substr(at, 1), b <= 0x9F);
       ++at;
@@ -57,7 +48,9 @@ std::string VisibleText(std::string_view text) {
   std::string out;
   ForEachCharacter(text, [&](std::string_view c, bool control) {
     if (!control) {
-      out += c;
+      // A lone byte (single-byte text inside UTF-8) is shown as the letter it is.
+      const bool lone = c.size() == 1 && static_cast<unsigned char>(c[0]) >= 0x80;
+      out += lone ? SingleByteToUtf8(c) : std::string(c);
       return;
     }
     for (const char byte : c) {
@@ -68,5 +61,7 @@ std::string VisibleText(std::string_view text) {
   });
   return out;
 }
+
+std::string VisibleName(std::string_view singleByte) { return VisibleText(SingleByteToUtf8(singleByte)); }
 
 }  // namespace solmon

@@ -16,8 +16,14 @@ bool HasControlCharacter(std::string_view text);
 // Each control character becomes one space.
 std::string ControlsAsSpaces(std::string_view text);
 
-// Each byte of a control character becomes a visible escape ("\x1b");
-// everything else stays as it is.
+// Text to show: each byte of a control character becomes a visible escape
+// ("\x1b"), and a byte from 0xA0 up that is no part of a UTF-8 character
+// (single-byte text within, such as a name quoted in a message) becomes its
+// letter in UTF-8; the result is UTF-8 a terminal shows safely.
 std::string VisibleText(std::string_view text);
+
+// A name from a project or weather file (single-byte text) to show: in UTF-8,
+// its control characters as escapes.
+std::string VisibleName(std::string_view singleByte);
 
 }  // namespace solmon

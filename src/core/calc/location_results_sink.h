@@ -15,6 +15,9 @@ class LocationResultsSink {
   // Once, when the first location is about to be calculated (after every
   // check that could end the run without results).
   virtual void Begin(int systemKind, bool economics) = 0;
+  // Where the next location's results come from: its number in the weather
+  // file and its latitude in degrees. Called just before LocationDone.
+  virtual void LocationPlace(int /*number*/, double /*latitude*/) {}
   // A location's results, in the order the run completes them.
   virtual void LocationDone(const std::string& name, const ThermalResults& results,
                             const EconomicsResults& economics) = 0;

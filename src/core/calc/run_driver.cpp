@@ -87,6 +87,7 @@ RunOutcome RunSingleLocation(Calculation& c, LocationResultsSink* sink) {
   c.s.ResultsValid = true;
   if (sink) {
     sink->Begin(c.SystemKind, EconomicsOn(c.s));
+    sink->LocationPlace(c.s.LocationIndex, c.Latitude());
     sink->LocationDone(c.Location().Record.Name(), c.s.Results, c.s.Economics);
   }
   return RunOutcome::Completed;
@@ -106,7 +107,9 @@ RunOutcome RunAllLocations(Calculation& c, const RunRequest& request) {
     c.MessagePrefix = name + ": ";
     RunSystemModel(c);
     RunEconomicsIfOn(c);
-    if (!c.Stopped()) request.Sink->LocationDone(name, s.Results, s.Economics);
+    if (c.Stopped()) continue;
+    request.Sink->LocationPlace(i, c.Latitude());
+    request.Sink->LocationDone(name, s.Results, s.Economics);
   }
   const bool stopped = c.Stopped();
   s.ErrorCode = 0;

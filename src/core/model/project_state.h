@@ -69,7 +69,12 @@ class ProjectState {
   // The plots of the project.
   PlotStore Plots;
 
-  std::string ProgramDir;  // with a trailing separator; weather files live here
+  // Weather files are looked for in ProgramDir, then in ShippedWeatherDir
+  // (both with a trailing separator). ProgramDir is the folder weather files
+  // are written to: the user's weather folder, or the folder given to the
+  // command line; the shipped folder is never written.
+  std::string ProgramDir;
+  std::string ShippedWeatherDir;
 
   // The last run.
   ThermalResults Results;

@@ -80,7 +80,7 @@ void MultiLocationWriter::WriteHeader() {
 void MultiLocationWriter::WriteLocation(const std::string& name, const ThermalResults& results,
                                         const EconomicsResults& economics) {
   // A tab or a line end in a damaged file's name would break the columns.
-  Item(VisibleText(name));
+  Item(VisibleName(name));
   const int first = monthly_ ? 1 : kYearRecord;
   for (int record = first; record <= kYearRecord; ++record) {
     if (monthly_) Item(RecordLabel(record));

@@ -150,4 +150,16 @@ void DisplayThermal(const ProjectState& s, ReportOutput& out) {
   }
 }
 
+std::vector<ThermalHeading> ThermalHeadings(const ProjectState& s) {
+  const auto bare = [](std::string text) {
+    std::erase_if(text, [](char c) { return c == '[' || c == ']'; });
+    return TrimSpaces(text);
+  };
+  std::vector<ThermalHeading> headings;
+  for (const Column& c : ColumnsOf(s).columns) headings.push_back({bare(c.name), bare(c.unit)});
+  return headings;
+}
+
+bool ThermalMonthListed(const ProjectState& s, int month) { return Listed(ColumnsOf(s), month); }
+
 }  // namespace solmon

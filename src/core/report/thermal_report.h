@@ -20,5 +20,16 @@ struct ThermalColumnHeading {
   std::string name, unit;
 };
 std::vector<ThermalColumnHeading> ThermalColumnHeadings(const ProjectState& s);
+// A column of the table as its heading reads, without padding or brackets:
+// "Solar" in "GJ", "f" without a unit, "Pool T" in "C".
+struct ThermalHeading {
+  std::string name;
+  std::string unit;
+};
+// The columns of the project's current system kind: fields 1..n of a record.
+std::vector<ThermalHeading> ThermalHeadings(const ProjectState& s);
+// Whether the table lists month 1..12 (a pool's season, an ICS heater's
+// months of use).
+bool ThermalMonthListed(const ProjectState& s, int month);
 
 }  // namespace solmon

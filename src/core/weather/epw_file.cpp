@@ -6,6 +6,7 @@
 #include <sstream>
 #include <vector>
 
+#include "core/base/single_byte_text.h"
 #include "core/base/visible_text.h"
 #include "core/model/numbers.h"
 #include "core/weather/psychrometrics.h"
@@ -175,15 +176,22 @@ void AddHour(const EpwLine& line, std::array<MonthSums, 13>& sums, YearCoverage&
   ++s.hours;
 }
 
+// Dots and underscores as spaces, no runs of spaces, none at the end.
 std::string Squeezed(const std::string& text) {
   std::string out;
-  for (char c : ControlsAsSpaces(text)) {
+  for (char c : text) {
     if (c == '.' || c == '_') c = ' ';
     if (c == ' ' && (out.empty() || out.back() == ' ')) continue;
     out += c;
   }
   while (!out.empty() && out.back() == ' ') out.pop_back();
   return out;
+}
+
+// A name field of an EPW file (UTF-8) in the single-byte form of weather
+// files, its control characters as spaces, squeezed.
+std::string NameField(const std::string& text) {
+  return Squeezed(Utf8ToSingleByte(ControlsAsSpaces(text)));
 }
 
 MonthlyClimate ClimateFromLocation(const EpwLine& line) {
@@ -220,10 +228,10 @@ bool StartsWith(const std::string& text, const char* prefix) {
 
 std::string EpwLocationName(const std::string& city, const std::string& region,
                             const std::string& country) {
-  std::string place = UpperCaseText(Squeezed(city));
-  const std::string regionText = Squeezed(region);
+  std::string place = SingleByteUpperCase(NameField(city));
+  const std::string regionText = NameField(region);
   std::string suffix =
-      UpperCaseText(regionText.empty() || regionText == "-" ? Squeezed(country) : regionText);
+      SingleByteUpperCase(regionText.empty() || regionText == "-" ? NameField(country) : regionText);
   if (suffix.size() >= kLocationNameMax) suffix.clear();
   const std::size_t room = kLocationNameMax - (suffix.empty() ? 0 : suffix.size() + 1);
   if (place.size() > room) place = Squeezed(place.substr(0, room));

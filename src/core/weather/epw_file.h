@@ -28,6 +28,8 @@ MonthlyClimate ReadEpwFile(const std::string& path);
 // The record name of an EPW location: the city (dots and underscores as
 // spaces), then the region, or the country when the region is empty or "-";
 // upper case, at most 32 characters (the city is shortened, the region kept).
+// The fields are UTF-8; the name is in the single-byte form of weather files,
+// a character that form cannot hold written as "?".
 std::string EpwLocationName(const std::string& city, const std::string& region,
                             const std::string& country);
 

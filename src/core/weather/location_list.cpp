@@ -37,6 +37,17 @@ std::vector<std::string> ListWeatherFiles(const std::string& dir) {
   return names;
 }
 
+std::vector<std::string> ListWeatherFiles(const std::vector<std::string>& dirs) {
+  std::vector<std::string> names;
+  for (const std::string& dir : dirs) {
+    const std::vector<std::string> more = ListWeatherFiles(dir);
+    names.insert(names.end(), more.begin(), more.end());
+  }
+  std::sort(names.begin(), names.end());
+  names.erase(std::unique(names.begin(), names.end()), names.end());
+  return names;
+}
+
 int WeatherFileListIndex(const std::vector<std::string>& files, const std::string& current) {
   const auto it = std::find(files.begin(), files.end(), current);
   return it == files.end() ? 0 : static_cast<int>(it - files.begin());

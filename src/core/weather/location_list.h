@@ -13,6 +13,8 @@ namespace solmon {
 // serve as a weather file name (longer than 15 characters and the like) are
 // left out: such a file could never be opened by its name.
 std::vector<std::string> ListWeatherFiles(const std::string& dir);
+// The weather files of several folders (WeatherSearchDirs), each name once.
+std::vector<std::string> ListWeatherFiles(const std::vector<std::string>& dirs);
 
 // The list index of `current` (exact match), or 0 when it is not listed.
 int WeatherFileListIndex(const std::vector<std::string>& files, const std::string& current);

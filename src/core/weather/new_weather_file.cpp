@@ -9,24 +9,13 @@
 
 namespace solmon {
 
-namespace {
-
-std::string InDirectory(const std::string& dir, const std::string& name) {
-  const std::string problem = WeatherFileNameProblem(name);
-  if (!problem.empty()) throw WeatherFileError(problem);
-  if (dir.empty() || dir.back() == '/' || dir.back() == '\\') return dir + name;
-  return dir + "/" + name;
-}
-
-}  // namespace
-
-std::vector<LocationRecord> CollectRecords(const std::string& weatherDir,
+std::vector<LocationRecord> CollectRecords(const std::vector<std::string>& weatherDirs,
                                            const std::vector<CollectedLocation>& items) {
   // Each source file is read once, however many of its locations are taken.
   std::map<std::string, std::vector<LocationRecord>> files;
   std::vector<LocationRecord> records;
   for (const CollectedLocation& item : items) {
-    const std::string path = InDirectory(weatherDir, item.fileName);
+    const std::string path = FindWeatherFile(weatherDirs, item.fileName);
     auto it = files.find(path);
     if (it == files.end()) it = files.emplace(path, ReadWeatherFile(path)).first;
     const std::vector<LocationRecord>& source = it->second;
@@ -39,9 +28,9 @@ std::vector<LocationRecord> CollectRecords(const std::string& weatherDir,
   return records;
 }
 
-int SaveNewWeatherFile(const std::string& weatherDir, const std::vector<CollectedLocation>& items,
-                       const std::string& target) {
-  const std::vector<LocationRecord> records = CollectRecords(weatherDir, items);
+int SaveNewWeatherFile(const std::vector<std::string>& weatherDirs,
+                       const std::vector<CollectedLocation>& items, const std::string& target) {
+  const std::vector<LocationRecord> records = CollectRecords(weatherDirs, items);
   WriteWeatherFile(target, records);
   return static_cast<int>(records.size());
 }

@@ -22,14 +22,19 @@ struct CollectedLocation {
 
 // The records of the collection, in its order. Throws WeatherFileError
 // naming the file and location that cannot be read.
-std::vector<LocationRecord> CollectRecords(const std::string& weatherDir,
+// A source file is looked for in `weatherDirs` in order (WeatherSearchDirs).
+std::vector<LocationRecord> CollectRecords(const std::vector<std::string>& weatherDirs,
                                            const std::vector<CollectedLocation>& items);
 
 // Reads every record first, then writes the new file in one piece: a failure
 // leaves no partial file and an existing file of that name unchanged.
 // Returns the number of locations written. Throws WeatherFileError.
-int SaveNewWeatherFile(const std::string& weatherDir, const std::vector<CollectedLocation>& items,
-                       const std::string& target);
+int SaveNewWeatherFile(const std::vector<std::string>& weatherDirs,
+                       const std::vector<CollectedLocation>& items, const std::string& target);
+inline int SaveNewWeatherFile(const std::string& weatherDir, const std::vector<CollectedLocation>& items,
+                              const std::string& target) {
+  return SaveNewWeatherFile(std::vector<std::string>{weatherDir}, items, target);
+}
 
 struct EpwImportResult {
   int kept = 0;                     // locations the file held before

@@ -5,6 +5,7 @@
 #include <map>
 #include <sstream>
 
+#include "core/base/single_byte_text.h"
 #include "core/base/visible_text.h"
 #include "core/model/numbers.h"
 #include "core/weather/text_fields.h"
@@ -79,8 +80,9 @@ void CheckDewPoints(const StationRow& row, const MonthlyClimate& c) {
 
 MonthlyClimate ClimateOf(const StationRow& row) {
   MonthlyClimate c;
-  // Control characters become spaces, as in an EPW file's names.
-  c.name = ControlsAsSpaces(row.Text("wea_name"));
+  // Control characters become spaces and the UTF-8 table's name takes the
+  // single-byte form of weather files, as an EPW file's names do.
+  c.name = Utf8ToSingleByte(ControlsAsSpaces(row.Text("wea_name")));
   if (TrimSpaces(c.name).empty() || c.name.size() > kLocationNameMax)
     row.Fail("wea_name", "the name must have 1 to 32 characters");
   c.country = row.Text("country");

@@ -2,13 +2,22 @@
 
 #include "core/weather/weather_file.h"
 
+#include <filesystem>
 #include <fstream>
+#include <system_error>
 
+#include "core/base/install_paths.h"
 #include "core/base/whole_file.h"
 
 namespace solmon {
 
 namespace {
+
+// A folder of the project as a prefix of file names ("" is the current one).
+std::string FolderOf(const std::string& dir) {
+  if (!dir.empty() && dir.back() == '\\') return dir;
+  return WithTrailingSeparator(dir);
+}
 
 std::string Quoted(const std::string& text) {
   return "\"" + text + "\"";
@@ -68,12 +77,53 @@ void ReplaceWeatherFile(const std::string& path, const std::vector<std::uint8_t>
 }  // namespace
 
 std::string WeatherFilePath(const ProjectState& s) {
-  const std::string name = s.WeatherFileName.substr(0, kWeatherFileNameMax);
+  return WeatherFilePath(s, s.WeatherFileName.substr(0, kWeatherFileNameMax));
+}
+
+std::vector<std::string> WeatherSearchDirs(const ProjectState& s) {
+  std::vector<std::string> dirs = {FolderOf(s.ProgramDir)};
+  if (!s.ShippedWeatherDir.empty() && FolderOf(s.ShippedWeatherDir) != dirs.front())
+    dirs.push_back(FolderOf(s.ShippedWeatherDir));
+  return dirs;
+}
+
+std::string FindWeatherFile(const std::vector<std::string>& dirs, const std::string& name) {
   const std::string problem = WeatherFileNameProblem(name);
   if (!problem.empty()) throw WeatherFileError(problem);
-  std::string dir = s.ProgramDir;
-  if (!dir.empty() && dir.back() != '/' && dir.back() != '\\') dir += '/';
-  return dir + name;
+  for (const std::string& dir : dirs) {
+    std::error_code ec;
+    if (std::filesystem::exists(FolderOf(dir) + name, ec)) return FolderOf(dir) + name;
+  }
+  return (dirs.empty() ? std::string() : FolderOf(dirs.front())) + name;
+}
+
+std::string WeatherFilePath(const ProjectState& s, const std::string& name) {
+  return FindWeatherFile(WeatherSearchDirs(s), name);
+}
+
+bool IsShippedWeatherFile(const ProjectState& s, const std::string& name) {
+  const std::vector<std::string> dirs = WeatherSearchDirs(s);
+  return dirs.size() > 1 && WeatherFilePath(s, name) == dirs[1] + name;
+}
+
+void MakeWeatherFolder(const ProjectState& s) {
+  try {
+    MakeFolder(FolderOf(s.ProgramDir));
+  } catch (const FileAccessError& e) {
+    throw WeatherFileError(e.what());
+  }
+}
+
+std::string CopyShippedWeatherFile(const ProjectState& s, const std::string& name) {
+  const std::string from = WeatherFilePath(s, name);
+  const std::string to = FolderOf(s.ProgramDir) + name;
+  MakeWeatherFolder(s);
+  try {
+    WriteFileAtomically(to, ReadBytes(from));
+  } catch (const FileAccessError& e) {
+    throw WeatherFileError(e.what());
+  }
+  return to;
 }
 
 WeatherFileLayout InspectWeatherFile(const std::string& path) {

@@ -26,9 +26,33 @@ class WeatherFileError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// ProgramDir + WeatherFileName (cut to 15 characters). Throws
+// WeatherFileName (cut to 15 characters) in the first folder that holds it:
+// ProgramDir, then ShippedWeatherDir; ProgramDir when neither does. Throws
 // WeatherFileError for a name that is not a bare file name.
 std::string WeatherFilePath(const ProjectState& s);
+// The same for any bare weather file name.
+std::string WeatherFilePath(const ProjectState& s, const std::string& name);
+
+// Bare weather file `name` in the first of `dirs` that holds it, else in the
+// first of them. Throws WeatherFileError for a name that is not a bare name.
+std::string FindWeatherFile(const std::vector<std::string>& dirs, const std::string& name);
+
+// The folders weather files are looked for in, in order (one, or two when
+// the shipped folder is another).
+std::vector<std::string> WeatherSearchDirs(const ProjectState& s);
+
+// True when weather file `name` exists only in the shipped folder: a change
+// to it must go to a copy in ProgramDir.
+bool IsShippedWeatherFile(const ProjectState& s, const std::string& name);
+
+// Copies shipped weather file `name` into ProgramDir (made when missing) and
+// returns the copy's path; from then on the copy is the file of that name.
+// Throws WeatherFileError.
+std::string CopyShippedWeatherFile(const ProjectState& s, const std::string& name);
+
+// Makes ProgramDir when it does not exist, before a new weather file is
+// written there. Throws WeatherFileError.
+void MakeWeatherFolder(const ProjectState& s);
 
 // Reads location n of the current weather file into the project's location
 // and derives TMean, TSigma, TSky and DegDays in the current units. Throws

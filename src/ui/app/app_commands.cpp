@@ -14,6 +14,7 @@
 #include "ui/common/qt_prompts.h"
 #include "ui/common/screen_scale.h"
 #include "ui/app/solmon_app.h"
+#include "ui/help/help_window.h"
 #include "ui/plot/plot_form.h"
 #include "ui/report/output_form.h"
 #include "ui/sheets/input_form.h"
@@ -78,7 +79,7 @@ void TSOLMONApp::ExportPlotClick() {
   TPlotForm* plots = PlotForm();
   if (!plots || !plots->HasPlots()) return;
   const QString path = prompts_.ChooseSaveFile("Export Plot", "PNG image (*.png);;SVG drawing (*.svg)", "png",
-                                               QFileInfo(FileName).absolutePath());
+                                               paths_.WritableFolderFor(FileName));
   if (!path.isEmpty()) plots->ExportPlot(path);
 }
 
@@ -152,30 +153,31 @@ void TSOLMONApp::ShowSheetWindow(int w) {
 
 // ---- Help -----------------------------------------------------------------
 
-void TSOLMONApp::ShowHelpTopic(int context) {
-  const QString path = programDir_ + kHelpFile;
-  if (!QFileInfo::exists(path)) return;
-  QUrl url = QUrl::fromLocalFile(path);
-  url.setFragment(QString("topic%1").arg(context));
-  prompts_.OpenDocument(url);
+THelpWindow& TSOLMONApp::HelpWindow() {
+  if (!help_) help_ = new THelpWindow(this);
+  return *help_;
 }
 
-void TSOLMONApp::HelpIndexClick() {
-  const QString path = programDir_ + kHelpFile;
-  if (!QFileInfo::exists(path))
+void TSOLMONApp::ShowHelpTopic(int context) {
+  // The help window inside the program, at the topic itself.
+  const QString path = paths_.shipped + kHelpFile;
+  if (!HelpWindow().ShowTopic(path, context))
     prompts_.ShowMessageBox(("The " + path + " file was not found.").toStdString(), 0, true);
-  else
-    prompts_.OpenDocument(QUrl::fromLocalFile(path));
 }
+
+void TSOLMONApp::HelpIndexClick() { ShowHelpTopic(0); }
 
 void TSOLMONApp::ManualClick() {
-  const QString path = programDir_ + kManualFile;
-  if (!QFileInfo::exists(path)) {
+  const QString path = paths_.shipped + kManualFile;
+  const QString html = paths_.shipped + kManualHtmlFile;
+  if (!QFileInfo::exists(path) && !QFileInfo::exists(html)) {
     prompts_.ShowMessageBox(("The " + path + " file was not found.").toStdString(), 0, true);
     return;
   }
-  if (!prompts_.OpenDocument(QUrl::fromLocalFile(path)))
-    prompts_.ShowMessageBox("Error while loading Solmon_Manual.PDF file", 0, true);
+  // The PDF in the desktop's viewer; without one, the same manual in the
+  // help window.
+  if (QFileInfo::exists(path) && prompts_.OpenDocument(QUrl::fromLocalFile(path))) return;
+  if (!HelpWindow().ShowDocument(html)) prompts_.ShowMessageBox("Error while loading Solmon_Manual.PDF file", 0, true);
 }
 
 }  // namespace solmon::ui

@@ -11,6 +11,7 @@
 #include <QTextStream>
 #include <exception>
 
+#include "core/base/install_paths.h"
 #include "core/files/project_file.h"
 #include "core/model/project_rules.h"
 #include "ui/common/qt_prompts.h"
@@ -125,11 +126,28 @@ bool TSOLMONApp::WriteProjectTo(const QString& path) {
   }
 }
 
+bool TSOLMONApp::SaveUserDefaults() {
+  // The shipped defaults are read only: the user's copy takes their place.
+  const QString target = paths_.UserDefaults();
+  try {
+    MakeFolder(QFileInfo(target).absolutePath().toStdString());
+  } catch (const std::exception& e) {
+    prompts_.ShowMessageBox(e.what(), 0, true);
+    return false;
+  }
+  if (!WriteProjectTo(target)) return false;
+  FileName = DefaultFileName = target;
+  return true;
+}
+
 void TSOLMONApp::SaveClick() {
   // The value being typed belongs in the file.
   if (!CommitActiveEdit()) return;
   if (FileName.isEmpty()) return SaveAsClick();
-  if (FileName == DefaultFileName && !ConfirmDefaultSave()) return;
+  if (FileName == DefaultFileName) {
+    if (ConfirmDefaultSave()) SaveUserDefaults();
+    return;
+  }
   WriteProjectTo(FileName);
 }
 
@@ -137,9 +155,10 @@ void TSOLMONApp::SaveAsClick() {
   if (!CommitActiveEdit()) return;
   const QString choice = prompts_.ChooseSaveFile(kSaveTitle, kSaveFilter, "SMN");
   if (!choice.isEmpty()) {
-    if (choice == DefaultFileName && !ConfirmDefaultSave()) return;
-    if (!WriteProjectTo(choice)) return;
-    FileName = choice;
+    const bool defaults = choice == DefaultFileName || choice == paths_.shipped + kDefaultsFile;
+    if (defaults && !ConfirmDefaultSave()) return;
+    if (defaults ? !SaveUserDefaults() : !WriteProjectTo(choice)) return;
+    FileName = defaults ? paths_.UserDefaults() : choice;
     SetSaveCaption();
     if (TInputForm* system = Sheet(kSystemWindow)) {
       QString caption = system->windowTitle();
@@ -226,7 +245,7 @@ void TSOLMONApp::RebuildFileMenu() {
 }
 
 void TSOLMONApp::LoadRecentList() {
-  QFile f(programDir_ + kRecentListFile);
+  QFile f(paths_.config + kRecentListFile);
   if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return;
   QTextStream in(&f);
   while (!in.atEnd()) {
@@ -237,7 +256,8 @@ void TSOLMONApp::LoadRecentList() {
 }
 
 void TSOLMONApp::WriteRecentList() const {
-  QFile f(programDir_ + kRecentListFile);
+  QDir().mkpath(paths_.config);  // a first start has no config folder yet
+  QFile f(paths_.config + kRecentListFile);
   if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
   for (const QString& path : FileNameList) f.write((path + "\r\n").toUtf8());
 }

@@ -1,5 +1,6 @@
 // The menu bar of the main window as one table: every menu and item with its
-// caption, shortcut, help context, command and enabling rule.
+// caption, shortcut, help context, command and enabling rule. Every item has
+// a help context with its topic in docs/help/topics.txt (a window test checks).
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -56,10 +57,10 @@ MenuTable TSOLMONApp::BuildMenuTable() {
   std::vector<MenuItemRow> items = {
       {kFile, "&Open", "", 101, [this] { OpenClick(); }, {}, {}, &OpenItem},
       {kFile, "&Save", "Ctrl+S", 102, [this] { SaveClick(); }, {}, {}, &SaveItem, false, true},
-      {kFile, "&Save as", "", 0, [this] { SaveAsClick(); }, {}, {}, &SaveAsItem},
-      {kFile, "Export Plot...", "", 0, [this] { ExportPlotClick(); }, plots, {}, &ExportPlotItem, true},
+      {kFile, "&Save as", "", 103, [this] { SaveAsClick(); }, {}, {}, &SaveAsItem},
+      {kFile, "Export Plot...", "", 107, [this] { ExportPlotClick(); }, plots, {}, &ExportPlotItem, true},
       {kFile, "&Print", "Ctrl+P", 104, [this] { PrintClick(); }, {}, {}, &PrintItem, false, true},
-      {kFile, "Export PDF...", "", 0, [this] { ExportPdfClick(); }, {}, {}, &ExportPdfItem},
+      {kFile, "Export PDF...", "", 108, [this] { ExportPdfClick(); }, {}, {}, &ExportPdfItem},
       {kFile, "Printer Set&up", "", 105, [this] { PrinterSetupClick(); }, {}, {}, &PrinterSetupItem, true},
       {kFile, "E&xit", "Ctrl+Q", 106, [this] { ExitClick(); }, {}, {}, &ExitItem, false, true},
 
@@ -82,7 +83,7 @@ MenuTable TSOLMONApp::BuildMenuTable() {
        &EconomicsOnItem, false, true},
       {kPreferences, "Economics O&ff", "", 304, [this] { EconomicsOff(); }, {},
        [this] { return Sheet(kEconomicsWindow) == nullptr; }, &EconomicsOffItem, true},
-      {kPreferences, "Printer Font...", "", 0, [this] { PrinterFontClick(); }, {}, {}, &PrinterFontItem},
+      {kPreferences, "Printer Font...", "", 305, [this] { PrinterFontClick(); }, {}, {}, &PrinterFontItem},
   };
 
   struct Kind {
@@ -111,7 +112,7 @@ MenuTable TSOLMONApp::BuildMenuTable() {
       {kWeather, "&Change/View Data", "", 602, [this] { ChangeDataClick(); }, {}, {}, &ChangeDataItem, true},
       {kWeather, "&Add New Data", "", 603, [this] { AddDataClick(); }, {}, {}, &AddDataItem},
       {kWeather, "Create New Data File", "", 206, [this] { NewDataFileClick(); }, {}, {}, &NewDataFileItem},
-      {kWeather, "Import EPW...", "", 0, [this] { ImportEpwClick(); }, {}, {}, &ImportEpwItem},
+      {kWeather, "Import EPW...", "", 604, [this] { ImportEpwClick(); }, {}, {}, &ImportEpwItem},
 
       {kRun, "&Calculate", "F2", 701, [this] { CalculateClick(); }, {}, {}, &CalculateItem, true, true},
       {kRun, "&Parametric Plot", "", 702, [this] { ParametricPlotClick(); },
@@ -131,11 +132,11 @@ MenuTable TSOLMONApp::BuildMenuTable() {
        report(kEconomicWindow), {}, &EconomicWindowItem},
       {kWindow, "Plot Window", "", 806, [this] { PlotForm()->BringToFront(); }, plots, {}, &PlotWindowItem, true},
       {kWindow, "Tile", "", 807, [this] { mdi_->tileSubWindows(); }, {}, {}, &TileItem},
-      {kWindow, "Cascade", "", 0, [this] { mdi_->cascadeSubWindows(); }, {}, {}, &CascadeItem},
+      {kWindow, "Cascade", "", 808, [this] { mdi_->cascadeSubWindows(); }, {}, {}, &CascadeItem},
 
-      {kHelp, "Help &Index", "", 0, [this] { HelpIndexClick(); }, {}, {}, &HelpIndexItem},
-      {kHelp, "Solmon Manual", "", 0, [this] { ManualClick(); }, {}, {}, &ManualItem, true},
-      {kHelp, "&About Solmon", "", 0, [this] { prompts_.ShowAbout(); }, {}, {}, &AboutItem},
+      {kHelp, "Help &Index", "", 901, [this] { HelpIndexClick(); }, {}, {}, &HelpIndexItem},
+      {kHelp, "Solmon Manual", "", 902, [this] { ManualClick(); }, {}, {}, &ManualItem, true},
+      {kHelp, "&About Solmon", "", 903, [this] { prompts_.ShowAbout(); }, {}, {}, &AboutItem},
   };
   items.insert(items.end(), rest.begin(), rest.end());
   return MenuTable(std::move(menus), std::move(items));

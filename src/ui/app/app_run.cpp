@@ -28,7 +28,8 @@ void TSOLMONApp::CalculateClick() {
     // A run over every location asks about the fluid before where its lines go.
     if (!FluidSpecificHeatAccepted(s_, prompts_)) return;
     MultiLocationOptions options;
-    MulticityOutputDlg->ProjectFolder = QFileInfo(FileName).absolutePath();
+    // Beside the project, unless that is the read-only shipped folder.
+    MulticityOutputDlg->ProjectFolder = paths_.WritableFolderFor(FileName);
     if (!MulticityOutputDlg->Ask(options)) return;
     file.emplace(options.FileName, options.Monthly);
     request.CheckFluid = false;

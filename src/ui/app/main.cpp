@@ -9,6 +9,7 @@
 
 #include "core/model/project_state.h"
 #include "ui/common/app_icon.h"
+#include "ui/common/app_paths.h"
 #include "ui/common/qt_prompts.h"
 #include "ui/app/solmon_app.h"
 
@@ -25,11 +26,13 @@ int main(int argc, char** argv) {
     else if (project.isEmpty())
       project = args[i];
   }
-  const QString programDir = QDir(QApplication::applicationDirPath()).absolutePath() + "/";
+  // Shipped data beside the program (a build tree) or in the installation's
+  // data folder; what Solmon writes in the user's folders.
+  const auto paths = solmon::ui::AppPaths::ForExecutable(QDir(QApplication::applicationDirPath()).absolutePath());
 
   solmon::ProjectState state;
   solmon::ui::QtPrompts prompts;
-  solmon::ui::TSOLMONApp window(state, prompts, programDir);
+  solmon::ui::TSOLMONApp window(state, prompts, paths);
   if (!window.Start(project)) return 1;
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     window.setGeometry(screen->availableGeometry());

@@ -34,14 +34,16 @@ std::uint32_t SystemTickCount() {
 
 }  // namespace
 
-TSOLMONApp::TSOLMONApp(ProjectState& state, QtPrompts& prompts, const QString& programDir)
-    : s_(state), prompts_(prompts), programDir_(programDir), menus_(BuildMenuTable()) {
+TSOLMONApp::TSOLMONApp(ProjectState& state, QtPrompts& prompts, const AppPaths& paths)
+    : s_(state), prompts_(prompts), paths_(paths), menus_(BuildMenuTable()) {
   TickSource = SystemTickCount;
   setWindowTitle("Solmon");
   prompts_.SetParent(this);
   s_.SetWindows(this);
-  s_.ProgramDir = programDir_.toStdString();
-  DefaultFileName = programDir_ + kDefaultsFile;
+  // Weather files: the user's first, then the shipped ones.
+  s_.ProgramDir = paths_.weather.toStdString();
+  s_.ShippedWeatherDir = paths_.shipped.toStdString();
+  DefaultFileName = paths_.DefaultsToOpen();
   FileName = DefaultFileName;
   mdi_ = new QMdiArea(this);
   mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);

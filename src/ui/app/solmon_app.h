@@ -16,6 +16,7 @@
 #include "core/model/window_hooks.h"
 #include "core/report/report_output.h"
 #include "ui/app/menu_table.h"
+#include "ui/common/app_paths.h"
 #include "ui/common/child_window.h"
 #include "ui/sheets/sheet_host.h"
 
@@ -40,18 +41,23 @@ class TPlotForm;
 class TPlotMonthlyDlg;
 class TPrintDlg;
 class PrintHost;
+class THelpWindow;
 
 inline constexpr const char* kDefaultsFile = "Defaults.SMN";
 inline constexpr const char* kRecentListFile = "SOLMON.FNL";
 inline constexpr const char* kHelpFile = "SOLMON.html";
 inline constexpr const char* kManualFile = "SOLMON_MANUAL.PDF";
+inline constexpr const char* kManualHtmlFile = "SOLMON_MANUAL.html";
 constexpr int kMaxRecentFiles = 9;
 
 class TSOLMONApp : public QMainWindow, public WindowHooks, public SheetHost {
   Q_OBJECT
  public:
-  // `programDir` ends with a separator; Defaults.SMN and SOLMON.FNL live there.
-  TSOLMONApp(ProjectState& state, QtPrompts& prompts, const QString& programDir);
+  // The shipped data and the user's folders (AppPaths).
+  TSOLMONApp(ProjectState& state, QtPrompts& prompts, const AppPaths& paths);
+  // Everything in `programDir` (ending with a separator).
+  TSOLMONApp(ProjectState& state, QtPrompts& prompts, const QString& programDir)
+      : TSOLMONApp(state, prompts, AppPaths::InOneFolder(programDir)) {}
   ~TSOLMONApp() override;
 
   // SheetHost (and ChildHost).
@@ -66,7 +72,9 @@ class TSOLMONApp : public QMainWindow, public WindowHooks, public SheetHost {
   void ChooseLocation() override { SelectLocationClick(); }
 
   QMdiArea* MdiArea() const { return mdi_; }
-  const QString& ProgramDir() const { return programDir_; }
+  const AppPaths& Paths() const { return paths_; }
+  // The help window (built when first asked for).
+  THelpWindow& HelpWindow();
 
   QString FileName;
   QString DefaultFileName;
@@ -224,6 +232,8 @@ class TSOLMONApp : public QMainWindow, public WindowHooks, public SheetHost {
   void SetSaveCaption();
   bool WriteProjectTo(const QString& path);
   bool ConfirmDefaultSave();
+  // Writes the project as the user's defaults project; false on failure.
+  bool SaveUserDefaults();
   void LoadRecentList();
   void WriteRecentList() const;
   TGForm* ActiveChildForm() const;
@@ -232,7 +242,8 @@ class TSOLMONApp : public QMainWindow, public WindowHooks, public SheetHost {
 
   ProjectState& s_;
   QtPrompts& prompts_;
-  QString programDir_;
+  AppPaths paths_;
+  THelpWindow* help_ = nullptr;
   QMdiArea* mdi_;
   ReportOutput output_;
   MenuTable menus_;

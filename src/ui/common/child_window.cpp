@@ -1,7 +1,10 @@
 #include "ui/common/child_window.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMdiArea>
+
+#include "ui/common/child_host.h"
 
 namespace solmon::ui {
 
@@ -41,6 +44,14 @@ void TGForm::closeEvent(QCloseEvent* event) {
   const bool wasActive = mdiArea() && mdiArea()->activeSubWindow() == this;
   Hide();
   if (wasActive && mdiArea()) mdiArea()->activateNextSubWindow();
+}
+
+void TGForm::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F1 && WindowHelpContext() > 0) {
+    host_.ShowHelpTopic(WindowHelpContext());
+    return;
+  }
+  QMdiSubWindow::keyPressEvent(event);
 }
 
 }  // namespace solmon::ui

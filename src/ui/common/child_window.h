@@ -47,8 +47,13 @@ class TGForm : public QMdiSubWindow {
   virtual void FormActivate() {}
   virtual void FormDeactivate() {}
 
+  // The help topic of the window itself, for F1 where no field has a topic
+  // of its own: the input sheets' topic, the plot window's.
+  virtual int WindowHelpContext() const { return tag_ == kPlotWindow ? 2300 : tag_ <= kEconomicsWindow ? 2000 : 0; }
+
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   ChildHost& host_;

@@ -27,6 +27,7 @@
 #include "ui/plot/text_dlg.h"
 #include "ui/render/painter_plot_canvas.h"
 #include "ui/render/plot_export.h"
+#include "ui/common/single_byte_qt.h"
 
 namespace solmon::ui {
 
@@ -212,7 +213,7 @@ void TPlotForm::PlotTabControlMouseDown(int index) {
   dialog.exec();
   switch (dialog.Outcome()) {
     case TTabInfoDlg::Renamed: {
-      const std::string title = dialog.TitleEdit->text().toLatin1().toStdString();
+      const std::string title = ToSingleByte(dialog.TitleEdit->text());
       Plots().MPtr()->Info.Title.SetText(title);
       PlotTabControl->setTabText(index, PlotText(Plots().MPtr()->Info.Title.Text()));
       Changed();

@@ -1,4 +1,5 @@
 #include "ui/render/painter_canvas.h"
+#include "ui/common/single_byte_qt.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -33,7 +34,7 @@ void PainterCanvas::Apply() {
 }
 
 int PainterCanvas::TextWidth(const std::string& s) {
-  return QFontMetrics(font_).horizontalAdvance(QString::fromStdString(s));
+  return QFontMetrics(font_).horizontalAdvance(FromSingleByte(s));
 }
 
 void PainterCanvas::TextOut(int x, int y, const std::string& s) {
@@ -42,7 +43,7 @@ void PainterCanvas::TextOut(int x, int y, const std::string& s) {
   Apply();
   painter_->setPen(Qt::black);
   painter_->drawText(QRect(x, y, 4000, 200), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
-                     QString::fromStdString(s));
+                     FromSingleByte(s));
 }
 
 void PainterCanvas::SetFace(TextFaceStyle face) {

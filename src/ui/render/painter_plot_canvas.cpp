@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPolygonF>
 
+#include "core/base/single_byte_text.h"
+
 namespace solmon::ui {
 
 namespace {
@@ -44,9 +46,8 @@ QString SymbolSetText(const QString& s) {
 
 }  // namespace
 
-QString PlotText(const std::string& s) {
-  return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
-}
+// Plot texts are single-byte (Windows-1252), as the project file holds them.
+QString PlotText(const std::string& s) { return QString::fromStdString(SingleByteToUtf8(s)); }
 
 QFont PlotQFont(const PlotFont& f) {
   QFont font;

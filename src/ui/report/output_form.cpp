@@ -14,6 +14,7 @@
 #include "ui/common/screen_scale.h"
 #include "ui/common/child_host.h"
 #include "ui/render/painter_canvas.h"
+#include "ui/common/single_byte_qt.h"
 
 namespace solmon::ui {
 
@@ -81,7 +82,7 @@ void TOutputForm::CopyWindow() {
     Host().Prompts().Beep();
     return;
   }
-  QGuiApplication::clipboard()->setText(QString::fromStdString(*text));
+  QGuiApplication::clipboard()->setText(FromSingleByte(*text));
 }
 
 void TOutputForm::keyPressEvent(QKeyEvent* e) {

@@ -17,6 +17,7 @@
 #include "ui/common/screen_scale.h"
 #include "ui/sheets/sheet_host.h"
 #include "ui/sheets/monthly_dlg.h"
+#include "ui/common/single_byte_qt.h"
 
 namespace solmon::ui {
 
@@ -297,7 +298,7 @@ void TInputForm::RefreshRows() {
       c.Toggle->setCurrentIndex(r.Selection);
       c.Toggle->setEnabled(r.ChoiceEnabled);
     } else {
-      const QString text = QString::fromStdString(r.Text);
+      const QString text = FromSingleByte(r.Text);  // the location row holds a name
       if (c.Edit->text() != text) c.Edit->setText(text);
       c.Edit->setReadOnly(r.Kind == RowKind::Location || (r.IsMonthly && r.EXNo > 0));
       c.Edit->setEnabled(r.EditEnabled);
@@ -499,7 +500,7 @@ void TInputForm::CopyWindow() {
     Host().Prompts().Beep();
     return;
   }
-  QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+  QGuiApplication::clipboard()->setText(FromSingleByte(text));
 }
 
 }  // namespace solmon::ui

@@ -19,6 +19,7 @@
 #include "core/weather/weather_grid.h"
 #include "ui/common/qt_prompts.h"
 #include "ui/common/screen_scale.h"
+#include "ui/common/single_byte_qt.h"
 
 namespace solmon::ui {
 
@@ -247,7 +248,7 @@ bool TChgViewDlg::FormActivate() {
                               QString::fromStdString(s_.WeatherFileName)
                         : "Change or View Weather Data");
   Latitude->setText(Q(FormatValue(Real6ToDouble(s_.Location.Record.Latitude), {DecStyle::FixedDecimal, 2})));
-  CityName->setText(Q(s_.Location.Record.Name()));
+  CityName->setText(FromSingleByte(s_.Location.Record.Name()));
   BaseTemp->setText(Q(FormatValue(Real6ToDouble(s_.Location.Record.DegDayBase), {DecStyle::FixedDecimal, 1})));
   Label5->setText(s_.UnitSystem == kSI ? "\u00B0C" : "\u00B0F");
   GridModel->Refresh();
@@ -269,7 +270,7 @@ void TChgViewDlg::BaseTempChange() {
 }
 
 bool TChgViewDlg::ApplyOk() {
-  if (!session_.ApplyNameAndLatitude(s_, CityName->text().toStdString(),
+  if (!session_.ApplyNameAndLatitude(s_, ToSingleByte(CityName->text()),
                                      Latitude->text().toStdString())) {
     prompts_.Beep();
     Latitude->setFocus();
@@ -301,10 +302,23 @@ void TChgViewDlg::ArchiveClick() {
     prompts_.ShowMessageBox(e.what(), 0, true);
     return;
   }
+  // A shipped weather file is never changed: the location goes into a copy
+  // of it in the user's weather folder, which takes its place from then on.
+  const bool shipped = IsShippedWeatherFile(s_, s_.WeatherFileName);
   const std::string question =
-      "You are about to permanently modify weather file " + path + ".  Continue?";
+      shipped ? s_.WeatherFileName + " is a shipped weather file and is not changed. Save a copy of it with this "
+                "location in your weather folder " + s_.ProgramDir + "?"
+              : "You are about to permanently modify weather file " + path + ".  Continue?";
   if (prompts_.ShowMessageBox(question, 2, true) != MessageButton::OK) return;
   if (!ApplyOk()) return;
+  if (shipped) {
+    try {
+      CopyShippedWeatherFile(s_, s_.WeatherFileName);
+    } catch (const WeatherFileError& e) {
+      prompts_.ShowMessageBox(e.what(), 0, true);
+      return;
+    }
+  }
   if (const auto message = session_.Archive(s_)) {
     prompts_.ShowMessageBox(*message, 0, true);
     return;

@@ -56,7 +56,7 @@ void TImportEpwDlg::FormActivate() {
                       names.join(", "));
   const QString keep = TargetBox->currentText();
   TargetBox->clear();
-  for (const std::string& f : ListWeatherFiles(s_.ProgramDir))
+  for (const std::string& f : ListWeatherFiles(WeatherSearchDirs(s_)))
     TargetBox->addItem(QString::fromStdString(f));
   TargetBox->setEditText(keep.isEmpty() ? "IMPORT.WEA" : keep);
   UpdateNote();
@@ -75,12 +75,14 @@ void TImportEpwDlg::UpdateNote() {
     NoteLabel->setText(QString::fromStdString(problem));
     return;
   }
-  const std::string path = s_.ProgramDir + name;
   std::error_code ec;
-  if (std::filesystem::exists(path, ec))
+  if (IsShippedWeatherFile(s_, name))
+    NoteLabel->setText("A shipped file: a copy of it in your weather folder gets the imported locations after "
+                       "its own.");
+  else if (std::filesystem::exists(WeatherFilePath(s_, name), ec))
     NoteLabel->setText("The file exists: the imported locations are added after its own.");
   else
-    NoteLabel->setText("A new weather file is created.");
+    NoteLabel->setText("A new weather file is created in your weather folder.");
 }
 
 void TImportEpwDlg::OKBtnClick() {
@@ -91,8 +93,11 @@ void TImportEpwDlg::OKBtnClick() {
   }
   std::vector<std::string> epws;
   for (const QString& f : EpwFiles) epws.push_back(f.toStdString());
-  const std::string path = s_.ProgramDir + name;
   try {
+    // Imports go to the user's weather folder; a shipped file is copied there first.
+    MakeWeatherFolder(s_);
+    const std::string path =
+        IsShippedWeatherFile(s_, name) ? CopyShippedWeatherFile(s_, name) : WeatherFilePath(s_, name);
     const EpwImportResult r = ImportEpwFiles(epws, path, true);
     TargetPath = path;
     Kept = r.kept;

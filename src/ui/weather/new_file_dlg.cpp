@@ -11,6 +11,7 @@
 #include "core/weather/weather_file.h"
 #include "ui/common/qt_prompts.h"
 #include "ui/common/screen_scale.h"
+#include "ui/common/single_byte_qt.h"
 
 namespace solmon::ui {
 
@@ -87,7 +88,7 @@ void TCreateNewFile::SetupLocationList() {
   ListBox2->clear();
   if (files_.empty()) return;
   const std::vector<LocationRecord> records = ReadListedLocations();
-  for (const LocationRecord& r : records) ListBox2->addItem(QString::fromStdString(r.Name()));
+  for (const LocationRecord& r : records) ListBox2->addItem(FromSingleByte(r.Name()));
   const int n = static_cast<int>(records.size());
   if (s_.LocationIndex <= 0 || s_.LocationIndex > n) s_.LocationIndex = 1;
   if (n > 0) {
@@ -126,8 +127,8 @@ void TCreateNewFile::IncludeBtnClick() {
   for (int p = 0; p < ListBox2->count(); ++p) {
     QListWidgetItem* item = ListBox2->item(p);
     if (!item->isSelected()) continue;
-    CollectedLocation c{file, p + 1, item->text().toStdString()};
-    ListBox3->addItem(QString::fromStdString(c.Text()));
+    CollectedLocation c{file, p + 1, ToSingleByte(item->text())};
+    ListBox3->addItem(FromSingleByte(c.Text()));
     collection_.push_back(c);
     item->setSelected(false);
   }
@@ -149,8 +150,13 @@ void TCreateNewFile::RestoreCurrentFile() {
 }
 
 void TCreateNewFile::OKBtnClick() {
-  // The save dialog starts in the weather directory, where the new file
+  // The save dialog starts in the user's weather folder, where the new file
   // will be listed.
+  try {
+    MakeWeatherFolder(s_);
+  } catch (const WeatherFileError&) {
+    // The dialog then starts elsewhere; the save reports what fails.
+  }
   const QString target = prompts_.ChooseSaveFile("Save New Weather Data File", "Weather file (*.wea)", "wea",
                                                  QString::fromStdString(s_.ProgramDir));
   if (target.isEmpty()) return;
@@ -160,7 +166,7 @@ void TCreateNewFile::OKBtnClick() {
     return;
   }
   try {
-    SaveNewWeatherFile(s_.ProgramDir, collection_, target.toStdString());
+    SaveNewWeatherFile(WeatherSearchDirs(s_), collection_, target.toStdString());
   } catch (const WeatherFileError& e) {
     prompts_.ShowMessageBox(e.what(), 0, true);
     return;

@@ -8,6 +8,7 @@
 #include "core/weather/weather_file.h"
 #include "ui/common/qt_prompts.h"
 #include "ui/common/screen_scale.h"
+#include "ui/common/single_byte_qt.h"
 
 namespace solmon::ui {
 
@@ -89,14 +90,14 @@ void TSelectWEADialog::SetupLocationList() {
   if (files_.empty()) return;
   const std::vector<LocationRecord> records = ReadListedLocations();
   for (const LocationListItem& item : BuildLocationList(records, StateB->isChecked())) {
-    auto* it = new QListWidgetItem(QString::fromStdString(item.text), ListBox2);
+    auto* it = new QListWidgetItem(FromSingleByte(item.text), ListBox2);
     it->setData(kLocationRole, item.number);
   }
   s_.LocationIndex =
       static_cast<std::int16_t>(ClampLocationIndex(s_.LocationIndex, static_cast<int>(records.size())));
   std::vector<LocationListItem> items;
   for (int i = 0; i < ListBox2->count(); ++i)
-    items.push_back({ListBox2->item(i)->text().toStdString(), 0});
+    items.push_back({ToSingleByte(ListBox2->item(i)->text()), 0});
   const int found = FindLocationItem(items, s_.LocationName);
   ListBox2->setCurrentRow(found);
   if (found < 0) ListBox2->clearSelection();
@@ -140,7 +141,7 @@ void TSelectWEADialog::OKBtnClick() {
       return;
     }
     s_.LocationIndex = static_cast<std::int16_t>(n);
-    s_.LocationName = item->text().toStdString().substr(0, kLocationNameMax);
+    s_.LocationName = ToSingleByte(item->text()).substr(0, kLocationNameMax);
   }
   // A new location is a change of the project, and old results no longer fit.
   s_.MarkModified();

@@ -33,12 +33,15 @@ bool TWeatherFileListDialog::FillWeatherFileList() {
   HoldWDFile = s_.WeatherFileName;
   const QSignalBlocker block(ListBox1);
   ListBox1->clear();
-  files_ = ListWeatherFiles(s_.ProgramDir);
+  // The user's weather files and the shipped ones, each name once.
+  const std::vector<std::string> dirs = WeatherSearchDirs(s_);
+  files_ = ListWeatherFiles(dirs);
   for (const std::string& f : files_) ListBox1->addItem(QString::fromStdString(f));
   const bool any = !files_.empty();
   NoFilesLabel->setVisible(!any);
-  NoFilesLabel->setText("There are no weather files (*.WEA) in " +
-                        QString::fromStdString(s_.ProgramDir.empty() ? "." : s_.ProgramDir) + ".");
+  QStringList folders;
+  for (const std::string& d : dirs) folders << QString::fromStdString(d.empty() ? "." : d);
+  NoFilesLabel->setText("There are no weather files (*.WEA) in " + folders.join(" or ") + ".");
   OKBtn->setEnabled(any);
   if (!any) return false;
   const int i = WeatherFileListIndex(files_, s_.WeatherFileName);

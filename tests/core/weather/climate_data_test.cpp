@@ -421,7 +421,14 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"Chicago Ohare Intl Ap", "IL", "USA", "CHICAGO OHARE INTL AP IL"},
                       NameCase{"Washington.Dc.Dulles.International.Airport", "VA", "USA",
                                "WASHINGTON DC DULLES INTERNAT VA"},
-                      NameCase{"Town", "", "", "TOWN"}));
+                      NameCase{"Town", "", "", "TOWN"},
+                      // UTF-8 names take the single-byte form of weather files, in capitals;
+                      // what it cannot hold becomes "?"; a cut counts characters, not bytes.
+                      NameCase{"Z\xc3\xbcrich", "", "CHE", "Z\xdcRICH CHE"},
+                      NameCase{"\xc5\xa0ibenik", "", "HRV", "\x8aIBENIK HRV"},
+                      NameCase{"\xc5\x81\xc3\xb3\x64\xc5\xba", "", "POL", "?\xd3" "D? POL"},
+                      NameCase{"S\xc3\xa3o.Jos\xc3\xa9.dos.Campos.\xc3\x81rea.Metropolitana", "SP", "BRA",
+                               "S\xc3O JOS\xc9 DOS CAMPOS \xc1REA METR SP"}));
 
 }  // namespace
 }  // namespace solmon

@@ -1,0 +1,139 @@
+// The desktop program installed: the shipped data read only, what it writes
+// in the user's folders (the defaults project, the recent-file list, weather
+// files), a change to a shipped weather file going to a copy; names stored
+// single-byte shown as the letters they are.
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "core/base/install_paths.h"
+#include "core/files/project_file.h"
+#include "core/weather/weather_file.h"
+#include "support/sample_project.h"
+#include "support/weather_fixtures.h"
+#include "ui/weather/chg_view_dlg.h"
+#include "ui/weather/select_wea_dialog.h"
+#include "ui_fixture.h"
+
+namespace solmon::ui {
+namespace {
+
+using solmon::testing::MakeRecord;
+using testing::ScriptedPrompts;
+
+QByteArray Bytes(const QString& path) {
+  QFile f(path);
+  f.open(QIODevice::ReadOnly);
+  return f.readAll();
+}
+
+// Every file below `dir` with its bytes.
+std::map<QString, QByteArray> Tree(const QString& dir) {
+  std::map<QString, QByteArray> files;
+  for (const QString& name : QDir(dir).entryList(QDir::Files)) files[name] = Bytes(dir + "/" + name);
+  return files;
+}
+
+class UserFoldersTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    paths.shipped = shipped.path() + "/";
+    paths.config = user.path() + "/config/";
+    paths.data = user.path() + "/data/";
+    paths.weather = user.path() + "/data/weather/";
+    WriteWeatherFile((paths.shipped + "US.WEA").toStdString(),
+                     {MakeRecord("Z\xdcRICH CHE", 47.4, {.tAmb = 50}), MakeRecord("MADISON WI", 43.1)});
+    ProjectState seed;
+    solmon::testing::FillSampleProject(seed);
+    seed.SheetKind = {0, 2, 1, 0};
+    seed.WeatherFileName = "US.WEA";
+    seed.LocationIndex = 1;
+    seed.LocationName = "Z\xdcRICH CHE";
+    SetCurrentLocation(seed, MakeRecord("Z\xdcRICH CHE", 47.4, {.tAmb = 50}));
+    WriteProject(seed, (paths.shipped + kDefaultsFile).toStdString());
+    shippedBefore = Tree(shipped.path());
+  }
+  TSOLMONApp& Start() {
+    app.reset();
+    state = ProjectState();
+    app = std::make_unique<TSOLMONApp>(state, prompts, paths);
+    EXPECT_TRUE(app->Start({}));
+    return *app;
+  }
+  void TearDown() override {
+    app.reset();
+    EXPECT_EQ(Tree(shipped.path()), shippedBefore) << "the shipped folder was written";
+  }
+
+  QTemporaryDir shipped, user;
+  AppPaths paths;
+  std::map<QString, QByteArray> shippedBefore;
+  ProjectState state;
+  ScriptedPrompts prompts;
+  std::unique_ptr<TSOLMONApp> app;
+};
+
+TEST_F(UserFoldersTest, SavingTheDefaultsMakesTheUsersCopyWhichTheNextStartOpens) {
+  Start();
+  EXPECT_EQ(app->DefaultFileName, paths.shipped + kDefaultsFile);
+  prompts.answers = {MessageButton::OK};
+  app->SaveClick();
+  EXPECT_EQ(prompts.messages.back(), "Save the current parameters in the default file?");
+  EXPECT_TRUE(QFile::exists(paths.data + kDefaultsFile));
+  EXPECT_EQ(app->FileName, paths.data + kDefaultsFile);
+  Start();
+  EXPECT_EQ(app->DefaultFileName, paths.data + kDefaultsFile);
+  EXPECT_EQ(app->FileName, paths.data + kDefaultsFile);
+}
+
+TEST_F(UserFoldersTest, ExitWritesTheRecentFilesInTheConfigFolder) {
+  Start();
+  app->ExitClick();
+  EXPECT_TRUE(QFile::exists(paths.config + kRecentListFile));
+}
+
+TEST_F(UserFoldersTest, ArchivingIntoAShippedWeatherFileSavesACopyInTheUsersFolder) {
+  Start();
+  TChgViewDlg& d = testing::EditJanuaryTemperature(*app);
+  prompts.answers = {MessageButton::Cancel};
+  d.ArchiveClick();
+  EXPECT_EQ(prompts.messages.back(), "US.WEA is a shipped weather file and is not changed. Save a copy of it with "
+                                     "this location in your weather folder " + paths.weather.toStdString() + "?");
+  EXPECT_FALSE(QFile::exists(paths.weather + "US.WEA"));
+  prompts.answers = {MessageButton::OK};
+  d.ArchiveClick();
+  EXPECT_EQ(d.result(), QDialog::Accepted);
+  const std::string copy = (paths.weather + "US.WEA").toStdString();
+  EXPECT_EQ(CountLocations(copy), 2);
+  EXPECT_NEAR(Real6ToDouble(ReadLocation(copy, 1).TAmb[1]), 68, 1e-9);  // 20 C
+  // The copy takes the shipped file's place in the lists.
+  EXPECT_EQ(WeatherFilePath(state), copy);
+}
+
+TEST_F(UserFoldersTest, ASingleByteNameShowsAsItsLettersAndIsStoredBackSingleByte) {
+  Start();
+  EXPECT_EQ(app->Sheet(1)->Controls(1).Edit->text(), QString::fromUtf8("Z\xc3\x9cRICH CHE"));
+  TSelectWEADialog& d = *app->SelectWEADialog;
+  d.FormActivate();
+  ASSERT_GT(d.ListBox2->count(), 1);
+  EXPECT_EQ(d.ListBox2->item(1)->text(), QString::fromUtf8("Z\xc3\x9cRICH CHE"));
+  d.ListBox2->setCurrentRow(0);  // MADISON WI
+  d.ListBox2->setCurrentRow(1);
+  d.OKBtnClick();
+  EXPECT_EQ(state.LocationName, "Z\xdcRICH CHE");
+}
+
+TEST_F(UserFoldersTest, QtsUserFoldersAreTheOnesSolmonCliUses) {
+  const QString name = QCoreApplication::applicationName();
+  QCoreApplication::setApplicationName("Solmon");
+  const AppPaths p = AppPaths::ForExecutable(QCoreApplication::applicationDirPath());
+  QCoreApplication::setApplicationName(name);
+  EXPECT_EQ(p.data.toStdString(), UserDataDir());
+  EXPECT_EQ(p.config.toStdString(), UserConfigDir());
+  EXPECT_EQ(p.weather.toStdString(), UserWeatherDir());
+}
+
+}  // namespace
+}  // namespace solmon::ui
