@@ -132,8 +132,12 @@ Json StudyParameter(const ProjectState& s, int sheet, int kind, int row) {
       .Set("unit", r.unit > 1 ? Json(UnitEntry(r.unit).Name(s.UnitSystem)) : Json(""));
 }
 
+void AddStudyRun(Json& document, double value, Json results) {
+  document.Member("runs").Push(Json::Object().Set("value", value).Set("results", std::move(results)));
+}
+
 void AddStudyRun(Json& document, const ProjectState& s, double value) {
-  document.Member("runs").Push(Json::Object().Set("value", value).Set("results", CurrentLocationResults(s)));
+  AddStudyRun(document, value, CurrentLocationResults(s));
 }
 
 }  // namespace solmon::cli

@@ -72,5 +72,7 @@ class JsonResultsSink : public LocationResultsSink {
 Json StudyParameter(const ProjectState& s, int sheet, int kind, int row);
 // Appends {"value": value, "results": CurrentLocationResults(s)} to "runs".
 void AddStudyRun(Json& document, const ProjectState& s, double value);
+// The same with results kept from the run at that value.
+void AddStudyRun(Json& document, double value, Json results);
 
 }  // namespace solmon::cli

@@ -9,6 +9,7 @@
 
 #include "cli/batch_run.h"
 #include "cli/commands.h"
+#include "cli/json_results.h"
 #include "cli/options.h"
 #include "cli/plot_output.h"
 #include "core/base/safe_file.h"
@@ -20,9 +21,10 @@ namespace solmon::cli {
 
 const char* const kParametricUsage =
     "usage: solmon-cli parametric PROJECT.SMN --sheet W --row R --first A --last B [--points N]\n"
-    "                             [--weather-dir DIR] [--out FILE] [--plot-out FILE.svg|FILE.png]\n"
+    "                             [--weather-dir DIR] [--out FILE] [--plot-out FILE.svg|FILE.png] [--json]\n"
     "  W: 1 system, 2 collector, 3 economics; R: the row as `solmon-cli catalogue` numbers it;\n"
-    "  A < B in the project's units; N: 2 to 250 points (default 5)\n";
+    "  A < B in the project's units; N: 2 to 250 points (default 5); --json: every point's\n"
+    "  results as a JSON document instead of the table\n";
 
 namespace {
 
@@ -61,7 +63,8 @@ const char* SheetName(int sheet) {
 }  // namespace
 
 int ParametricCommand(Args args) {
-  const std::string weatherDir = TakeWeatherDir(args);
+  const WeatherDirs weatherDirs = TakeWeatherDirs(args);
+  const bool json = TakeFlag(args, "--json");
   const int sheet = TakeWholeNumber(args, "--sheet");
   const int row = TakeWholeNumber(args, "--row");
   const double first = TakeNumber(args, "--first");
@@ -76,7 +79,7 @@ int ParametricCommand(Args args) {
     if (const auto problem = PlotOutputProblem("parametric", plotOut)) return *problem;
 
   ProjectState s;
-  OpenProject(s, project, weatherDir);
+  OpenProject(s, project, weatherDirs);
   if (IsAllLocations(s.LocationIndex))
     return Refuse(project +
                   " is calculated for every location of its weather file; a study runs at "
@@ -97,10 +100,24 @@ int ParametricCommand(Args args) {
     return Refuse("--points " + std::to_string(points) + ": " + StudyPointsProblem());
 
   BatchPrompts prompts;
-  const ParametricResult result = RunParametricStudy(s, request, prompts);
+  // Each point's results, for --json, as its run leaves them.
+  std::vector<Json> pointResults;
+  StudyProgress keep;
+  if (json)
+    keep = [&](int, int) {
+      pointResults.push_back(CurrentLocationResults(s));
+      return true;
+    };
+  const ParametricResult result = RunParametricStudy(s, request, prompts, keep);
   if (result.outcome != StudyOutcome::Completed) return kFailed;  // the run said why on stderr
   const std::string table = ParametricTableText(request, result);
-  if (out.empty()) {
+  if (json) {
+    Json doc = ResultsDocument("parametric", project, s);
+    doc.Set("parameter", StudyParameter(s, sheet, s.SheetKind[sheet], row));
+    for (std::size_t i = 0; i < result.X.size() && i < pointResults.size(); ++i)
+      AddStudyRun(doc, result.X[i], std::move(pointResults[i]));
+    WriteJson(doc, out);
+  } else if (out.empty()) {
     std::cout << table;
     FlushStandardOutput();
   } else {

@@ -77,7 +77,7 @@ bool IsLetter(const std::string& paper) {
 }  // namespace
 
 int PrintCommand(Args args) {
-  const std::string weatherDir = TakeWeatherDir(args);
+  const WeatherDirs weatherDirs = TakeWeatherDirs(args);
   const auto pdf = TakeOption(args, "--pdf");
   const auto itemList = TakeOption(args, "--items");
   const bool letter = IsLetter(TakeOption(args, "--paper").value_or("Letter"));
@@ -88,7 +88,7 @@ int PrintCommand(Args args) {
                                                    Item::Weather, Item::Plots};
 #ifdef SOLMON_PLOT_EXPORT
   ProjectState s;
-  OpenProject(s, project, weatherDir);
+  OpenProject(s, project, weatherDirs);
   if (IsAllLocations(s.LocationIndex))
     throw UsageError(project + " is calculated for every location of its weather file; a printout "
                                "shows a single location (use solmon-cli run)");
@@ -146,7 +146,7 @@ int PrintCommand(Args args) {
   FlushStandardOutput();
   return kOk;
 #else
-  (void)weatherDir;
+  (void)weatherDirs;
   (void)letter;
   (void)items;
   std::cerr << "solmon-cli print: this solmon-cli was built without Qt and cannot print\n";
