@@ -47,4 +47,11 @@ utf8 "$tmp/list.txt" && grep -q $'Z\xc3\x9cRICH CHE' "$tmp/list.txt" || fail "we
 utf8 "$tmp/run.txt" && grep -q $'^Z\xc3\x9cRICH CHE' "$tmp/run.txt" || fail "run's name: $(cat "$tmp/run.txt")"
 "$cli" run "$defaults" --all-locations --weather-dir "$tmp/weather" --json >"$tmp/run.json" 2>/dev/null || fail "run --json"
 [ "$(jq -r '.locations[0].name' "$tmp/run.json")" = $'Z\xc3\x9cRICH CHE' ] || fail "JSON name: $(jq '.locations[0].name' "$tmp/run.json")"
+# A study: every point with its value and its results, f rising with the collector area.
+"$cli" parametric "$defaults" --sheet 2 --row 2 --first 1 --last 3 --points 3 --json >"$tmp/study.json" 2>/dev/null ||
+  fail "parametric --json"
+jq -e '.command == "parametric" and .parameter.caption == "Collector panel area" and ([.runs[].value] == [1, 2, 3])' \
+  "$tmp/study.json" >/dev/null || fail "the study's document: $(head -c 400 "$tmp/study.json")"
+jq -e '[.runs[].results.records[-1].f] | (.[0] < .[1] and .[1] < .[2])' "$tmp/study.json" >/dev/null ||
+  fail "f at each point"
 echo "json checks passed"
