@@ -178,9 +178,9 @@ std::optional<ParameterAddress> FindCurrentRow(const ProjectState& s, Found&& fo
   for (int sheet = 1; sheet <= kSheets; ++sheet) {
     const int kind = s.SheetKind[sheet];
     if (!SheetKindExists(sheet, kind)) continue;
-    const int rows = SheetRowCount(sheet, kind);
-    for (int row = 1; row <= rows; ++row)
-      if (found(sheet, kind, row, CatalogueEntry(sheet, kind, row).code))
+    const std::vector<CatalogueRow>& rows = CatalogueRows(sheet, kind);
+    for (int row = 1; row < static_cast<int>(rows.size()); ++row)
+      if (found(sheet, kind, row, rows[static_cast<std::size_t>(row)].code))
         return ParameterAddress{sheet, kind, row};
   }
   return std::nullopt;

@@ -63,9 +63,13 @@ bool StopForDanglingReference(Calculation& c) {
 
 // A damaged project whose choice row holds no item of its list.
 bool StopForChoiceOutsideList(Calculation& c) {
-  return FindCurrentRow(c.s, [&](int sheet, int kind, int row, int) {
-           return StopForChoiceOutsideList(c, sheet, kind, row, c.Params.Value(sheet, kind, row));
-         }).has_value();
+  for (int sheet = 1; sheet <= kSheets; ++sheet) {
+    const int kind = c.s.SheetKind[sheet];
+    if (!SheetKindExists(sheet, kind)) continue;
+    for (int row : ChoiceRowsOf(sheet, kind))
+      if (StopForChoiceOutsideList(c, sheet, kind, row, c.Params.Value(sheet, kind, row))) return true;
+  }
+  return false;
 }
 
 void HoldParameter(Calculation& c, const HeldParameter& hold) {

@@ -122,6 +122,24 @@ const CatalogueRow& CatalogueEntry(int sheet, int kind, int row) {
   return Parsed()[sheet][kind][row];
 }
 
+const std::vector<int>& ChoiceRowsOf(int sheet, int kind) {
+  static const auto rows = [] {
+    std::array<std::array<std::vector<int>, kKindsOfASheet + 1>, kSheets + 1> all;
+    for (int s = 1; s <= kSheets; ++s)
+      for (int k = 1; k <= SheetKindCount(s); ++k)
+        for (int r = 1; r <= SheetRowCount(s, k); ++r)
+          if (RowNatureOf(s, r, CatalogueEntry(s, k, r).code) == RowNature::Choice) all[s][k].push_back(r);
+    return all;
+  }();
+  if (!SheetKindExists(sheet, kind)) throw std::out_of_range("no parameter table " + std::to_string(sheet * 10 + kind));
+  return rows[static_cast<std::size_t>(sheet)][static_cast<std::size_t>(kind)];
+}
+
+const std::vector<CatalogueRow>& CatalogueRows(int sheet, int kind) {
+  if (!SheetKindExists(sheet, kind)) throw std::out_of_range("no parameter table " + std::to_string(sheet * 10 + kind));
+  return Parsed()[sheet][kind];
+}
+
 bool IsChoiceCode(int code) {
   const int a = ValidationKind(code);
   return a >= 101 && a <= 199;

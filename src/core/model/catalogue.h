@@ -34,9 +34,13 @@ CatalogueRow ParseRow(std::string_view text);
 // ParseRow of SheetRowText, for rows 1..n, parsed once for the program's run.
 // Throws std::out_of_range outside the table.
 const CatalogueRow& CatalogueEntry(int sheet, int kind, int row);
+// Rows 0..n of a parameter set, parsed (row 0 the header, empty).
+const std::vector<CatalogueRow>& CatalogueRows(int sheet, int kind);
 
 enum class RowNature { Location, Choice, Numeric };
 RowNature RowNatureOf(int sheet, int row, int code);
+// The choice rows of a parameter set, in row order (worked out once).
+const std::vector<int>& ChoiceRowsOf(int sheet, int kind);
 inline int ValidationKind(int code) { return code < 0 ? -code : code; }
 // A numeric row with a code of 0 or more may hold twelve monthly values.
 inline bool CodeCanBeMonthly(int code) { return code >= 0; }
