@@ -31,7 +31,8 @@ class SheetWriter {
     const std::string unit = r.UnitName(sheet_.Units());
     BeginLine();
     if (canvas_) {
-      out_.DrawLeftAligned(out_.ColumnX(kCaptionX), r.Caption);
+      const int room = out_.ColumnX(kValueX - 4) - out_.ColumnX(kCaptionX);
+      out_.DrawLeftAligned(out_.ColumnX(kCaptionX), Fitted(r.Caption, room));
       const int left = out_.ColumnX(kValueX);
       out_.Canvas->FrameRect(left, out_.Y, out_.ColumnX(kValueX + kValueWidth),
                              out_.Y + out_.LineHeight());
@@ -50,6 +51,13 @@ class SheetWriter {
   }
 
  private:
+  // A caption cut to end before the value box, as the sheet's caption
+  // label cuts it on the screen.
+  std::string Fitted(std::string text, int width) const {
+    while (!text.empty() && out_.StringWidth(text) > width) text.pop_back();
+    return text;
+  }
+
   void BeginLine() {
     if (canvas_) out_.CheckBottom(1);
   }

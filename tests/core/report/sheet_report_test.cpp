@@ -79,5 +79,31 @@ TEST_F(SheetReportTest, OnACanvasValuesStandInBoxesAndEntriesOnTheirOwnLines) {
   EXPECT_EQ(canvas.Find("112.0  ")->y > jan->y, true);    // the entries wrap
 }
 
+// A caption too long for the room before the value box is cut there, as the
+// screen's caption label cuts it, instead of running into the box.
+TEST_F(SheetReportTest, ALongCaptionEndsBeforeTheValueBox) {
+  testing::RecordingCanvas canvas;
+  canvas.SetFontSize(30);  // two and a half times as wide: the longer captions no longer fit
+  PaintReport(out, canvas, [this](ReportOutput& o) { Render(o); });
+  const testing::DrawnString* caption = canvas.Find("Daily hot water usage");
+  const testing::DrawnString* value = canvas.Find("Monthly");
+  ASSERT_NE(value, nullptr);
+  ASSERT_EQ(caption, nullptr) << "cut to fit";
+  int captions = 0, cut = 0;
+  for (const testing::DrawnString& d : canvas.drawn) {
+    if (d.x >= value->x || d.y == 0) continue;
+    for (int row = 1; row <= sheet->NInfo(); ++row) {
+      const std::string& full = sheet->Row(row).Caption;
+      if (d.text.empty() || full.rfind(d.text, 0) != 0) continue;
+      ++captions;
+      cut += d.text != full;
+      EXPECT_LE(d.x + canvas.TextWidth(d.text), value->x) << d.text;
+      break;
+    }
+  }
+  EXPECT_GT(captions, 5);
+  EXPECT_GT(cut, 0);
+}
+
 }  // namespace
 }  // namespace solmon
