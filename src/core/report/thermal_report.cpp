@@ -108,8 +108,8 @@ void DrawRecord(const ProjectState& s, ReportOutput& out, const std::vector<int>
 
 }  // namespace
 
-std::vector<ThermalColumnHeading> ThermalColumnHeadings(const ProjectState& s) {
-  std::vector<ThermalColumnHeading> headings;
+std::vector<ThermalHeading> ThermalColumnHeadings(const ProjectState& s) {
+  std::vector<ThermalHeading> headings;
   for (const Column& c : ColumnsOf(s).columns) headings.push_back({c.name, c.unit});
   return headings;
 }
@@ -155,8 +155,8 @@ std::vector<ThermalHeading> ThermalHeadings(const ProjectState& s) {
     std::erase_if(text, [](char c) { return c == '[' || c == ']'; });
     return TrimSpaces(text);
   };
-  std::vector<ThermalHeading> headings;
-  for (const Column& c : ColumnsOf(s).columns) headings.push_back({bare(c.name), bare(c.unit)});
+  std::vector<ThermalHeading> headings = ThermalColumnHeadings(s);
+  for (ThermalHeading& h : headings) h = {bare(h.name), bare(h.unit)};
   return headings;
 }
 

@@ -13,20 +13,17 @@ namespace solmon {
 // project's current system kind, one line per listed month and the year.
 void DisplayThermal(const ProjectState& s, ReportOutput& out);
 
-// The headings of the table's value columns for the current system kind:
-// line 1 names the quantity, line 2 is its unit; column i shows field i of
+// A value column of the table for the current system kind: line 1 of its
+// heading names the quantity, line 2 is its unit; column i shows field i of
 // the results.
-struct ThermalColumnHeading {
-  std::string name, unit;
-};
-std::vector<ThermalColumnHeading> ThermalColumnHeadings(const ProjectState& s);
-// A column of the table as its heading reads, without padding or brackets:
-// "Solar" in "GJ", "f" without a unit, "Pool T" in "C".
 struct ThermalHeading {
   std::string name;
   std::string unit;
 };
-// The columns of the project's current system kind: fields 1..n of a record.
+// The headings as the table shows them ("Solar", "[GJ]"; "f  ", "[  ]").
+std::vector<ThermalHeading> ThermalColumnHeadings(const ProjectState& s);
+// The same without padding or brackets: "Solar" in "GJ", "f" without a
+// unit, "Pool T" in "C".
 std::vector<ThermalHeading> ThermalHeadings(const ProjectState& s);
 // Whether the table lists month 1..12 (a pool's season, an ICS heater's
 // months of use).

@@ -124,7 +124,7 @@ TModPlot::Outcome TModPlot::Run(Plot& plot, const QString& windowCaption) {
 void TModPlot::FormActivate() {
   if (!plot_ || plot_->Lines.empty()) return;
   PlotLineBox->clear();
-  for (const std::string& entry : PlotLineEntries(*plot_)) PlotLineBox->addItem(PlotText(entry));
+  for (const std::string& entry : PlotLineEntries(*plot_)) PlotLineBox->addItem(FromSingleByte(entry));
   plotNo_ = static_cast<int>(plot_->Lines.size());
   PlotLineBox->setCurrentIndex(plotNo_ - 1);
   X.Size->setText(QString::number(plot_->Info.AxisSizeNo[2]));
@@ -139,9 +139,9 @@ void TModPlot::ShowAxis(AxisControls& a, const PlotInfoRec& line, int axis) {
   const AxisBoxes b = AxisBoxesOf(line, axis);
   a.Gridlines->setChecked(b.grid);
   (b.log ? a.Log : a.Linear)->setChecked(true);
-  a.Min->setText(PlotText(b.min));
-  a.Max->setText(PlotText(b.max));
-  a.Interval->setText(PlotText(b.interval));
+  a.Min->setText(FromSingleByte(b.min));
+  a.Max->setText(FromSingleByte(b.max));
+  a.Interval->setText(FromSingleByte(b.interval));
   SetIndexQuietly(a.Style, StyleIndex(b.form.Style));
   SetIndexQuietly(a.Digits, std::clamp<int>(b.form.Digits, 0, 9));
   a.Interval->setVisible(!b.log);
@@ -172,8 +172,8 @@ void TModPlot::FormatChanged(AxisControls& a, int axis) {
   PlotInfoRec& line = Selected().Info;
   line.Form[axis] = {DecForm{a.Style->currentIndex() == 0 ? DecStyle::FloatDecimal : DecStyle::FixedDecimal,
                              static_cast<std::int16_t>(a.Digits->currentIndex())}};
-  a.Min->setText(PlotText(AxisBoundText(line.MinV[axis].LongValue(), line.Form[axis])));
-  a.Max->setText(PlotText(AxisBoundText(line.MaxV[axis].LongValue(), line.Form[axis])));
+  a.Min->setText(FromSingleByte(AxisBoundText(line.MinV[axis].LongValue(), line.Form[axis])));
+  a.Max->setText(FromSingleByte(AxisBoundText(line.MaxV[axis].LongValue(), line.Form[axis])));
 }
 
 void TModPlot::ScaleChanged(AxisControls& a) {
@@ -188,9 +188,9 @@ void TModPlot::ScaleChanged(AxisControls& a) {
 
 AxisBoxes TModPlot::Read(const AxisControls& a) const {
   AxisBoxes b;
-  b.min = a.Min->text().toLatin1().toStdString();
-  b.max = a.Max->text().toLatin1().toStdString();
-  b.interval = a.Interval->text().toLatin1().toStdString();
+  b.min = a.Min->text().toStdString();
+  b.max = a.Max->text().toStdString();
+  b.interval = a.Interval->text().toStdString();
   b.form = {a.Style->currentIndex() == 0 ? DecStyle::FloatDecimal : DecStyle::FixedDecimal,
             static_cast<std::int16_t>(a.Digits->currentIndex())};
   b.log = a.Log->isChecked();

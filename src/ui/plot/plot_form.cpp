@@ -181,7 +181,7 @@ void TPlotForm::DisposeCurrentPlot() {
 void TPlotForm::RebuildTabs() {
   const QSignalBlocker block(PlotTabControl);
   while (PlotTabControl->count() > 0) PlotTabControl->removeTab(0);
-  for (const Plot& p : Plots().PlotList()) PlotTabControl->addTab(PlotText(p.Info.Title.Text()));
+  for (const Plot& p : Plots().PlotList()) PlotTabControl->addTab(FromSingleByte(p.Info.Title.Text()));
   PlotTabControl->setCurrentIndex(Plots().CurrentPlot() - 1);
   // A hidden tab bar does not tell its layout that its height changed.
   PlotTabControl->updateGeometry();
@@ -215,7 +215,7 @@ void TPlotForm::PlotTabControlMouseDown(int index) {
     case TTabInfoDlg::Renamed: {
       const std::string title = ToSingleByte(dialog.TitleEdit->text());
       Plots().MPtr()->Info.Title.SetText(title);
-      PlotTabControl->setTabText(index, PlotText(Plots().MPtr()->Info.Title.Text()));
+      PlotTabControl->setTabText(index, FromSingleByte(Plots().MPtr()->Info.Title.Text()));
       Changed();
       break;
     }
@@ -347,7 +347,7 @@ void TPlotForm::CopyWindow() {
 
 void TPlotForm::CopyData() {
   if (const Plot* plot = Plots().MPtr())
-    QGuiApplication::clipboard()->setText(PlotText(PlotDataText(*plot)));
+    QGuiApplication::clipboard()->setText(FromSingleByte(PlotDataText(*plot)));
 }
 
 bool TPlotForm::ExportPlot(const QString& path) {

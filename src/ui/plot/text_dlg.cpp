@@ -14,6 +14,7 @@
 #include "core/plot/plot_edit.h"
 #include "ui/common/dialog_buttons.h"
 #include "ui/common/qt_prompts.h"
+#include "ui/common/single_byte_qt.h"
 #include "ui/plot/sample_boxes.h"
 #include "ui/render/painter_plot_canvas.h"
 
@@ -86,7 +87,7 @@ TTextDlg::Outcome TTextDlg::Run(Plot& plot, int textNo) {
 void TTextDlg::FormActivate() {
   if (!plot_ || textNo_ < 1 || textNo_ > static_cast<int>(plot_->Texts.size())) return;
   const TextBoxes b = TextBoxesOf(plot_->Texts[static_cast<std::size_t>(textNo_ - 1)]);
-  TextEdit->setText(PlotText(b.text));
+  TextEdit->setText(FromSingleByte(b.text));
   ColorBox->setCurrentIndex(b.colorNo);
   SizeV->setText(QString::fromStdString(b.size));
   SFontBox->setCurrentIndex(b.fontNo);
@@ -102,7 +103,7 @@ void TTextDlg::FormActivate() {
 void TTextDlg::OKBtnClick() {
   if (!plot_ || textNo_ < 1 || textNo_ > static_cast<int>(plot_->Texts.size())) return;
   TextBoxes b;
-  b.text = TextEdit->text().toLatin1().toStdString();
+  b.text = ToSingleByte(TextEdit->text());
   b.fontNo = SFontBox->currentIndex();
   b.size = SizeV->text().toStdString();
   b.colorNo = ColorBox->currentIndex();

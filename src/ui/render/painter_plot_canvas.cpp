@@ -47,8 +47,6 @@ QString SymbolSetText(const QString& s) {
 }  // namespace
 
 // Plot texts are single-byte (Windows-1252), as the project file holds them.
-QString PlotText(const std::string& s) { return QString::fromStdString(SingleByteToUtf8(s)); }
-
 QFont PlotQFont(const PlotFont& f) {
   QFont font;
   if (f.fixedPitch) {
@@ -122,7 +120,7 @@ void PainterPlotCanvas::SetFont(const PlotFont& font) {
 }
 
 QString PainterPlotCanvas::Shown(const std::string& s) const {
-  const QString text = PlotText(s);
+  const QString text = FromSingleByte(s);
   return plotFont_.face == PlotFace::Symbol ? SymbolSetText(text) : text;
 }
 

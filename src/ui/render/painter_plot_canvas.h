@@ -12,13 +12,11 @@
 #include <optional>
 
 #include "core/plot/plot_canvas.h"
+#include "ui/common/single_byte_qt.h"  // the plot's texts are single-byte
 
 class QPainter;
 
 namespace solmon::ui {
-
-// The plot's texts are in the project file's single-byte code page.
-QString PlotText(const std::string& s);
 
 // The Qt font of a plot font: the face or its nearest installed relative.
 QFont PlotQFont(const PlotFont& font);

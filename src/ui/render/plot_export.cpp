@@ -70,7 +70,7 @@ QByteArray PlotImageBytes(Plot& plot, PlotImageFormat format, int scale) {
   svg.setResolution(96);  // a window pixel is a CSS pixel
   svg.setSize(rect.size() * scale);
   svg.setViewBox(QRect(QPoint(0, 0), rect.size()));
-  svg.setTitle(PlotText(plot.Info.Title.Text()));
+  svg.setTitle(FromSingleByte(plot.Info.Title.Text()));
   QPainter painter(&svg);
   PaintOnto(painter, plot, rect);
   painter.end();
