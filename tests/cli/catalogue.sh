@@ -1,8 +1,6 @@
 #!/usr/bin/env bash
 # solmon-cli catalogue: summary, one sheet, and bad arguments.
-set -u
-cli="$1"
-fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/lib/common.sh"
 
 summary="$("$cli" catalogue)" || fail "summary exits non-zero"
 [ "$(echo "$summary" | wc -l)" -eq 15 ] || fail "summary is not fifteen lines"

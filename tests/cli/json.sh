@@ -3,12 +3,7 @@
 # fields, the same numbers as the text output, and UTF-8 everywhere solmon-cli
 # writes a name from a file: an EPW city in UTF-8 is stored single-byte and
 # comes back as UTF-8 in lists, runs and JSON.
-set -u
-cli="$1"
-build="$2"
-fail() { echo "FAIL: $*"; exit 1; }
-tmp="$(mktemp -d)"
-trap 'rm -rf "$tmp"' EXIT
+source "$(dirname "$0")/lib/common.sh"
 defaults="$build/bin/Defaults.SMN"
 utf8() { iconv -f UTF-8 -t UTF-8 "$1" >/dev/null 2>&1; }
 

@@ -1,12 +1,7 @@
 #!/usr/bin/env bash
 # solmon-cli parametric: the collector area of the default project varied,
 # the table's layout, the plot it draws, and the refusals and failures.
-set -u
-cli="$1"
-build="$2"
-fail() { echo "FAIL: $*"; exit 1; }
-tmp="$(mktemp -d)"
-trap 'rm -rf "$tmp"' EXIT
+source "$(dirname "$0")/lib/common.sh"
 export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$tmp"
 
 defaults="$build/bin/Defaults.SMN"

@@ -1,12 +1,7 @@
 #!/usr/bin/env bash
 # solmon-cli plot: every plot of a file of random but valid plots and of a
 # file of hostile ones drawn as SVG and PNG; the exit codes of its failures.
-set -u
-cli="$1"
-build="$2"
-fail() { echo "FAIL: $*"; exit 1; }
-tmp="$(mktemp -d)"
-trap 'chmod -R u+w "$tmp"; rm -rf "$tmp"' EXIT
+source "$(dirname "$0")/lib/common.sh"
 export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$tmp"
 
 "$build/bin/solmon_plot_projects" "$tmp" >/dev/null || fail "the test projects were not written"

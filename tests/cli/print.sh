@@ -2,12 +2,7 @@
 # solmon-cli print: the shipped default project printed into a PDF file and
 # read back with pdftotext (headers, sheets, reports, weather table), a
 # chosen part of it, plots, A4 paper, and the exit codes of its failures.
-set -u
-cli="$1"
-build="$2"
-fail() { echo "FAIL: $*"; exit 1; }
-tmp="$(mktemp -d)"
-trap 'rm -rf "$tmp"' EXIT
+source "$(dirname "$0")/lib/common.sh"
 export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$tmp"
 command -v pdftotext >/dev/null || fail "pdftotext is missing (Debian package poppler-utils)"
 

@@ -1,11 +1,6 @@
 #!/usr/bin/env bash
 # solmon-cli project: info and save on the shipped defaults project, and failures.
-set -u
-cli="$1"
-build="$2"
-fail() { echo "FAIL: $*"; exit 1; }
-tmp="$(mktemp -d)"
-trap 'chmod -R u+w "$tmp"; rm -rf "$tmp"' EXIT
+source "$(dirname "$0")/lib/common.sh"
 
 out="$("$cli" project info "$tmp/none.SMN" 2>&1)" && fail "info of a missing file exits 0"
 echo "$out" | grep -q 'none.SMN": there is no such file' || fail "missing file message: $out"

@@ -1,11 +1,6 @@
 #!/usr/bin/env bash
 # solmon-cli report: argument errors, and the reports of the shipped defaults project.
-set -u
-cli="$1"
-build="$2"
-fail() { echo "FAIL: $*"; exit 1; }
-tmp="$(mktemp -d)"
-trap 'rm -rf "$tmp"' EXIT
+source "$(dirname "$0")/lib/common.sh"
 
 "$cli" report >/dev/null 2>&1; [ $? -eq 2 ] || fail "no project is not a usage error"
 "$cli" report x.SMN --bogus >/dev/null 2>&1; [ $? -eq 2 ] || fail "unknown option is not a usage error"

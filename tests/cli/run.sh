@@ -2,12 +2,7 @@
 # solmon-cli run: the default project, a run over every location of a shipped
 # weather file, the layouts, the kinds whose building stores the heat, and the
 # failures.
-set -u
-cli="$1"
-build="$2"
-fail() { echo "FAIL: $*"; exit 1; }
-tmp="$(mktemp -d)"
-trap 'rm -rf "$tmp"' EXIT
+source "$(dirname "$0")/lib/common.sh"
 
 "$cli" run >/dev/null 2>&1; [ $? -eq 2 ] || fail "no project is not a usage error"
 "$cli" run x.SMN --bogus >/dev/null 2>&1; [ $? -eq 2 ] || fail "unknown option is not a usage error"

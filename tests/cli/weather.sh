@@ -1,14 +1,9 @@
 #!/usr/bin/env bash
 # solmon-cli weather: the shipped files, list, show, from-csv, import-epw and damaged input.
-set -u
-cli="$1"
-build="$2"
+source "$(dirname "$0")/lib/common.sh"
 here="$(cd "$(dirname "$0")" && pwd)"
 csv="$here/../../data/climate/stations.csv"
 epw="$here/../data/USA_CA_Long.Beach.AP.722970_TMYx.2007-2021.epw"
-tmp="$(mktemp -d)"
-trap 'rm -rf "$tmp"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
 # Exit status 0 or 1 only: a signal (a crash) gives 128 and more.
 no_crash() { "$@" >/dev/null 2>&1; [ $? -le 2 ] || fail "crash: $*"; }
 
