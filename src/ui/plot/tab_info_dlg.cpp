@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/common/dialog_buttons.h"
 #include "ui/common/screen_scale.h"
 
 namespace solmon::ui {
@@ -16,21 +17,16 @@ TTabInfoDlg::TTabInfoDlg(int tab, const QString& title, QWidget* parent) : QDial
   TitleEdit = new QLineEdit(title, this);
   TitleEdit->setMaxLength(255);
   TitleEdit->setMinimumWidth(Px(260));
-  OKBtn = new QPushButton("OK", this);
-  CancelBtn = new QPushButton("Cancel", this);
-  DeleteBtn = new QPushButton("Delete", this);
+  const DialogButtons buttons = MakeDialogButtons(this, "Delete");
+  OKBtn = buttons.ok;
+  CancelBtn = buttons.cancel;
+  DeleteBtn = buttons.left;
   CopyDataBtn = new QPushButton("Copy Data", this);
-  OKBtn->setDefault(true);
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(DeleteBtn);
-  buttons->addWidget(CopyDataBtn);
-  buttons->addStretch();
-  buttons->addWidget(OKBtn);
-  buttons->addWidget(CancelBtn);
+  buttons.row->insertWidget(1, CopyDataBtn);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(label);
   layout->addWidget(TitleEdit);
-  layout->addLayout(buttons);
+  layout->addLayout(buttons.row);
   connect(OKBtn, &QPushButton::clicked, this, [this] {
     outcome_ = Renamed;
     accept();
