@@ -36,7 +36,10 @@ solmon_jobs() { nproc 2>/dev/null || echo 2; }
 # solmon_build DIR [cmake options...]
 solmon_build() {
   local dir="$1"; shift
+  local launcher=()
+  # A compiler cache, where the machine has one, makes rebuilds of other trees cheap.
+  command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
   cmake -S "$SOLMON_ROOT" -B "$SOLMON_ROOT/$dir" -DCMAKE_BUILD_TYPE=Release \
-    -DSOLMON_WARNINGS_AS_ERRORS=ON "$@" >/dev/null
+    -DSOLMON_WARNINGS_AS_ERRORS=ON "${launcher[@]}" "$@" >/dev/null
   cmake --build "$SOLMON_ROOT/$dir" -j "$(solmon_jobs)"
 }
