@@ -5,6 +5,7 @@
 #include "core/base/real6.h"
 #include "core/model/catalogue.h"
 #include "core/model/numbers.h"
+#include "core/model/project_rules.h"
 #include "core/model/units.h"
 #include "core/report/thermal_report.h"
 
@@ -64,23 +65,24 @@ Json ResultsDocument(const std::string& command, const std::string& projectPath,
       .Set("fields", std::move(fields));
 }
 
-Json LocationResults(const ProjectState& s, int number, double latitude, const std::string& name,
+Json LocationResults(const ProjectState& s, const LocationPlaceJson& place, const std::string& name,
                      const ThermalResults& results, const EconomicsResults& economics) {
   const std::vector<ThermalHeading> headings = ThermalHeadings(s);
   Json records = Json::Array();
   for (int r = 1; r <= kYearRecord; ++r) records.Push(Record(s, headings, results, r));
   Json j = Json::Object()
-               .Set("number", number)
+               .Set("number", place.number)
                .Set("name", Json::Name(name))
-               .Set("latitude", latitude)
+               .Set("latitude", place.latitude)
+               .Set("slope", place.slope ? Json(*place.slope) : Json())
                .Set("records", std::move(records));
   if (s.SheetKind[kEconomicsSheet] > 0) j.Set("economics", EconomicsJson(economics));
   return j;
 }
 
 Json CurrentLocationResults(const ProjectState& s) {
-  return LocationResults(s, s.LocationIndex, Real6ToDouble(s.Location.Record.Latitude), s.Location.Record.Name(),
-                         s.Results, s.Economics);
+  const LocationPlaceJson place{s.LocationIndex, Real6ToDouble(s.Location.Record.Latitude), CollectorSlope(s)};
+  return LocationResults(s, place, s.Location.Record.Name(), s.Results, s.Economics);
 }
 
 Json EconomicsJson(const EconomicsResults& e) {
@@ -111,14 +113,13 @@ Json EconomicsJson(const EconomicsResults& e) {
       .Set("cashFlow", CashFlowTable(e));
 }
 
-void JsonResultsSink::LocationPlace(int number, double latitude) {
-  number_ = number;
-  latitude_ = latitude;
+void JsonResultsSink::LocationPlace(int number, double latitude, std::optional<double> slope) {
+  place_ = {number, latitude, slope};
 }
 
 void JsonResultsSink::LocationDone(const std::string& name, const ThermalResults& results,
                                    const EconomicsResults& economics) {
-  document_.Member("locations").Push(LocationResults(s_, number_, latitude_, name, results, economics));
+  document_.Member("locations").Push(LocationResults(s_, place_, name, results, economics));
 }
 
 Json StudyParameter(const ProjectState& s, int sheet, int kind, int row) {

@@ -9,7 +9,7 @@
 //    "fields": [{"name": "Solar", "unit": "GJ"}, ...],        the thermal report's columns
 //    "locations": [LOCATION, ...]}
 //
-//   LOCATION: {"number": N, "name": ..., "latitude": DEG,
+//   LOCATION: {"number": N, "name": ..., "latitude": DEG, "slope": DEG | null,
 //              "records": [{"period": "Jan", "Solar": 1.25, ...}, ... {"period": "Year", ...}],
 //              "economics": ECONOMICS}                          with economics on only
 //
@@ -26,6 +26,7 @@
 //   ... for each value, after RunCalculation has filled s.Results: AddStudyRun(doc, s, value);
 //   doc.Write(std::cout);
 
+#include <optional>
 #include <string>
 
 #include "cli/json_writer.h"
@@ -41,10 +42,19 @@ inline constexpr int kJsonSchemaVersion = 1;
 // and "runs").
 Json ResultsDocument(const std::string& command, const std::string& projectPath, const ProjectState& s);
 
+// Where a location's results come from: its number in the weather file, its
+// latitude and the collector slope it ran at (none without a slope row).
+struct LocationPlaceJson {
+  int number = 0;
+  double latitude = 0;
+  std::optional<double> slope;
+};
+
 // One location's results, named by the fields of the project's system kind.
-Json LocationResults(const ProjectState& s, int number, double latitude, const std::string& name,
+Json LocationResults(const ProjectState& s, const LocationPlaceJson& place, const std::string& name,
                      const ThermalResults& results, const EconomicsResults& economics);
-// The single location of a completed run (s.Results, s.Economics).
+// The single location of a completed run (s.Results, s.Economics), at the
+// project's collector slope.
 Json CurrentLocationResults(const ProjectState& s);
 
 // The economics of a location: every result in dollars and, at the cash-flow
@@ -56,15 +66,14 @@ class JsonResultsSink : public LocationResultsSink {
  public:
   JsonResultsSink(const ProjectState& s, Json& document) : s_(s), document_(document) {}
   void Begin(int, bool) override {}
-  void LocationPlace(int number, double latitude) override;
+  void LocationPlace(int number, double latitude, std::optional<double> slope) override;
   void LocationDone(const std::string& name, const ThermalResults& results,
                     const EconomicsResults& economics) override;
 
  private:
   const ProjectState& s_;
   Json& document_;
-  int number_ = 0;
-  double latitude_ = 0;
+  LocationPlaceJson place_;
 };
 
 // The varied parameter of a study: {"sheet", "kind", "row", "number" (the

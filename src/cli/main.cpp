@@ -16,6 +16,8 @@ const char* kUsageText =
     "  catalogue [SHEET KIND]   the parameter tables: a summary, or the rows of one sheet kind\n"
     "  project info FILE        what a project file holds\n"
     "  project save IN OUT      read a project and write it again in the current version\n"
+    "  project units IN OUT --to si|english\n"
+    "                           a project converted to other units, as the unit switch converts it\n"
     "  project from-ini INI OUT [--weather-dir DIR]\n"
     "                           a project from its readable source (the defaults project)\n"
     "  run PROJECT [OPTIONS]    calculate a project: one line of results per location\n"

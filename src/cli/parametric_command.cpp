@@ -114,8 +114,13 @@ int ParametricCommand(Args args) {
   if (json) {
     Json doc = ResultsDocument("parametric", project, s);
     doc.Set("parameter", StudyParameter(s, sheet, s.SheetKind[sheet], row));
-    for (std::size_t i = 0; i < result.X.size() && i < pointResults.size(); ++i)
+    // A study of the slope row runs each point at its own slope, held as stored.
+    const auto slopeRow = CollectorSlopeRow(s.SheetKind[kSystemSheet], s.SheetKind[kCollectorSheet]);
+    const bool slopeStudied = slopeRow && slopeRow->sheet == sheet && slopeRow->row == row;
+    for (std::size_t i = 0; i < result.X.size() && i < pointResults.size(); ++i) {
+      if (slopeStudied) pointResults[i].Set("slope", Real6ToDouble(DoubleToReal6(result.X[i])));
       AddStudyRun(doc, result.X[i], std::move(pointResults[i]));
+    }
     WriteJson(doc, out);
   } else if (out.empty()) {
     std::cout << table;

@@ -1,4 +1,5 @@
-// solmon-cli project info FILE | save IN OUT | from-ini INI OUT [--weather-dir DIR]
+// solmon-cli project info FILE | save IN OUT | units IN OUT --to si|english
+//            | from-ini INI OUT [--weather-dir DIR]
 
 #include <cstdio>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "core/model/catalogue.h"
 #include "core/model/numbers.h"
 #include "core/model/project_rules.h"
+#include "core/model/units.h"
 #include "core/weather/weather_file.h"
 
 namespace solmon::cli {
@@ -20,6 +22,7 @@ namespace solmon::cli {
 const char* const kProjectUsage =
     "usage: solmon-cli project info FILE\n"
     "       solmon-cli project save IN OUT\n"
+    "       solmon-cli project units IN OUT --to si|english\n"
     "       solmon-cli project from-ini INI OUT [--weather-dir DIR]\n";
 
 namespace {
@@ -30,6 +33,8 @@ std::string Quoted(const std::string& text) {
   q += '"';
   return q;
 }
+
+const char* UnitsName(int units) { return units == kEnglish ? "English" : "SI"; }
 
 std::string KindText(int sheet, int kind) {
   if (!SheetKindExists(sheet, kind)) return std::to_string(kind) + " (none)";
@@ -83,7 +88,7 @@ int Info(const std::string& path) {
   const ProjectFileVersion v = ReadProject(s, path);
   std::printf("File: %s\n", VisibleText(path).c_str());
   std::printf("Version: %s (%d)\n", VisibleText(v.text).c_str(), v.number);
-  std::printf("Units: %s\n", s.UnitSystem == 0 ? "SI" : "English");
+  std::printf("Units: %s\n", UnitsName(s.UnitSystem));
   std::printf("System: %s\n", KindText(1, s.SheetKind[1]).c_str());
   std::printf("Collector: %s\n", KindText(2, s.SheetKind[2]).c_str());
   std::printf("Economics: %s\n", s.SheetKind[3] >= 1 ? "on" : "off");
@@ -109,7 +114,7 @@ int FromIni(const std::string& ini, const std::string& out, const std::string& w
   s.LocationName = s.Location.Record.Name();
   WriteProject(s, out);
   std::printf("Wrote %s: %s, location %d of %s (%s)\n", VisibleText(out).c_str(),
-              s.UnitSystem == 0 ? "SI" : "English", s.LocationIndex, s.WeatherFileName.c_str(),
+              UnitsName(s.UnitSystem), s.LocationIndex, s.WeatherFileName.c_str(),
               VisibleName(s.LocationName).c_str());
   return kOk;
 }
@@ -121,6 +126,27 @@ int Save(const std::string& in, const std::string& out) {
   std::printf("Saved %s (version %s, read as %s)\n", VisibleText(out).c_str(), kProjectVersionText,
               VisibleText(v.text).c_str());
   return kOk;
+}
+
+// The project in other units, converted as the desktop program's unit switch
+// converts it (every parameter set, the location), then saved.
+int Units(const std::string& in, const std::string& out, int to) {
+  ProjectState s;
+  ReadProject(s, in);
+  const int from = s.UnitSystem;
+  ConvertProjectUnits(s, to);
+  WriteProject(s, out);
+  std::printf("Saved %s in %s units (read in %s units)\n", VisibleText(out).c_str(), UnitsName(to),
+              UnitsName(from));
+  return kOk;
+}
+
+int TakeUnitsTarget(Args& args) {
+  const auto to = TakeOption(args, "--to");
+  if (!to) throw UsageError("units needs --to si or --to english");
+  if (*to == "si") return kSI;
+  if (*to == "english") return kEnglish;
+  throw UsageError("--to takes si or english, not " + *to);
 }
 
 }  // namespace
@@ -137,6 +163,12 @@ int ProjectCommand(Args args) {
     RejectUnknownOptions(args);
     if (args.size() != 2) throw UsageError("from-ini takes a source and an output file");
     return FromIni(args[0], args[1], weatherDir);
+  }
+  if (sub == "units") {
+    const int to = TakeUnitsTarget(args);
+    RejectUnknownOptions(args);
+    if (args.size() != 2) throw UsageError("units takes an input and an output file");
+    return Units(args[0], args[1], to);
   }
   RejectUnknownOptions(args);
   if (sub == "info" && args.size() == 1) return Info(args[0]);

@@ -26,6 +26,16 @@ shown="$("$cli" report "$defaults" | awk -F'\t' '$1 == "Year" {print $(NF-1)}')"
 [ "$(jq '.locations | length' "$tmp/all.json")" -eq 18 ] || fail "18 locations of US.WEA"
 jq -e '[.locations[].latitude] | all(. > 10 and . < 72)' "$tmp/all.json" >/dev/null || fail "latitudes"
 jq -e '[.locations[].number] == [range(1; 19)]' "$tmp/all.json" >/dev/null || fail "location numbers"
+# Each location gives the slope it ran at: the project's, or |latitude| + the offset.
+slope="$(jq -r '.locations[0].slope' "$tmp/report.json")"
+jq -e --argjson s "$slope" '[.locations[].slope] | all(. == $s)' "$tmp/all.json" >/dev/null || fail "fixed slopes"
+"$cli" run "$defaults" --all-locations --weather-dir "$build/bin" --json --slope-offset 0 \
+  --out "$tmp/world.json" 2>/dev/null || fail "run --slope-offset 0 --json"
+"$cli" run "$defaults" --all-locations --weather-dir "$build/bin" --json --slope-offset 150 \
+  --out "$tmp/steep.json" 2>/dev/null || fail "run --slope-offset 150 --json"
+jq -e '[.locations[] | (.slope - (.latitude | fabs)) | fabs] | max < 1e-9' "$tmp/world.json" >/dev/null ||
+  fail "slope = |latitude|: $(jq -c '[.locations[] | [.latitude, .slope]]' "$tmp/world.json")"
+jq -e '[.locations[].slope] | max == 180' "$tmp/steep.json" >/dev/null || fail "slopes held to 180"
 
 # A city with letters beyond ASCII, from an EPW file (UTF-8).
 sed '1s/^LOCATION,Long.Beach.AP,CA,USA/LOCATION,Z\xc3\xbcrich,,CHE/' \

@@ -22,6 +22,24 @@ out="$("$cli" project save "$defaults" "$tmp/no/such/x.SMN" 2>&1)" && fail "save
 echo "$out" | grep -q 'there is no such folder' || fail "missing folder message: $out"
 echo "$info" | grep -q '^Location: 1 in US.WEA, ' || fail "location line: $info"
 
+# Other units: the stored values convert, not their rounded texts, so English
+# and back calculates as before; the English project calculates the same system.
+"$cli" project units "$defaults" "$tmp/english.SMN" --to english >/dev/null || fail "units --to english"
+"$cli" project info "$tmp/english.SMN" | grep -q '^Units: English$' || fail "the converted project is not English"
+"$cli" project units "$tmp/english.SMN" "$tmp/si.SMN" --to si >/dev/null || fail "units --to si"
+"$cli" run "$defaults" >"$tmp/before.txt" 2>/dev/null || fail "run of the defaults"
+"$cli" run "$tmp/si.SMN" >"$tmp/after.txt" 2>/dev/null || fail "run after English and back"
+cmp -s "$tmp/before.txt" "$tmp/after.txt" ||
+  fail "English and back moved the results: $(diff "$tmp/before.txt" "$tmp/after.txt")"
+"$cli" report "$tmp/english.SMN" | grep -q 'Btu' || fail "the English report has no English units"
+for args in "--to metric" "" "--to si $tmp/x.SMN"; do
+  # shellcheck disable=SC2086
+  "$cli" project units "$defaults" "$tmp/u.SMN" $args >/dev/null 2>&1; [ $? -eq 2 ] || fail "units $args: no usage error"
+done
+"$cli" project units "$tmp/none.SMN" "$tmp/u.SMN" --to si >/dev/null 2>&1; [ $? -eq 1 ] || fail "units of a missing file"
+"$cli" project units "$defaults" "$tmp/no/such/u.SMN" --to si >/dev/null 2>&1; [ $? -eq 1 ] ||
+  fail "units into a missing folder"
+
 # The build's own step: a source that breaks a rule is refused with its line.
 src="$(dirname "$0")/../../data/defaults.ini"
 sed 's/^5 = 80  ; Efficiency of fuel usage/5 = 180  ; Efficiency of fuel usage/' "$src" >"$tmp/bad.ini"

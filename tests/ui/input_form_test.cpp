@@ -209,6 +209,24 @@ TEST_F(InputFormTest, UnitSwitchConvertsTheSheetsAndKeepsAMonthlyRow) {
   EXPECT_EQ(g.Controls(8).UnitL->text(), "C");
 }
 
+// The stored values convert, not the texts shown: 75.00 liters/m^2 shown as
+// 1.84 gallons/ft^2 comes back as 75.00, and a monthly table follows its row.
+TEST_F(InputFormTest, EnglishAndBackKeepsTheStoredValues) {
+  TypeAndTab(Field(1, 2), "75");
+  state.MonthlyTables[3] = ValueTable{};
+  (*state.MonthlyTables[3])[1] = DoubleToReal6(250);
+  state.SetParamValue(1, 2, 7, -993);
+  app->ChooseSystem(9);
+  app->ChooseSystem(2);  // rebuilt with the monthly row
+  app->SwitchUnits(1);
+  EXPECT_EQ(Field(1, 2)->text(), "1.84");
+  EXPECT_NEAR(Real6ToDouble((*state.MonthlyTables[3])[1]), 250 / 3.78544, 1e-9);
+  app->SwitchUnits(0);
+  EXPECT_EQ(Field(1, 2)->text(), "75.00");
+  EXPECT_NEAR(state.ParamValue(1, 2, 2), 75, 75e-11);
+  EXPECT_NEAR(Real6ToDouble((*state.MonthlyTables[3])[1]), 250, 250e-11);
+}
+
 TEST_F(InputFormTest, CopyWindowPutsTheSheetOnTheClipboard) {
   app->ChooseSystem(9);
   Sheet(1).BringToFront();

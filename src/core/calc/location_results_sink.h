@@ -3,6 +3,7 @@
 // multi-location file, a test, the command line. The engine never opens an
 // output file itself.
 
+#include <optional>
 #include <string>
 
 #include "core/model/results.h"
@@ -16,8 +17,10 @@ class LocationResultsSink {
   // check that could end the run without results).
   virtual void Begin(int systemKind, bool economics) = 0;
   // Where the next location's results come from: its number in the weather
-  // file and its latitude in degrees. Called just before LocationDone.
-  virtual void LocationPlace(int /*number*/, double /*latitude*/) {}
+  // file, its latitude in degrees and the collector slope it ran at (none
+  // without a slope row, or where the row gives a table of monthly values).
+  // Called just before LocationDone.
+  virtual void LocationPlace(int /*number*/, double /*latitude*/, std::optional<double> /*slope*/) {}
   // A location's results, in the order the run completes them.
   virtual void LocationDone(const std::string& name, const ThermalResults& results,
                             const EconomicsResults& economics) = 0;

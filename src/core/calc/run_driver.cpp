@@ -84,14 +84,25 @@ void RunEconomicsIfOn(Calculation& c) {
   if (c.Stopped()) StopRun(c, c.s.ErrorMessage);
 }
 
+// The slope the run's collector stands at, before a month's table values
+// take the row's place.
+std::optional<double> RunSlope(const Calculation& c) {
+  const auto row = CollectorSlopeRow(c.SystemKind, c.CollectorKind);
+  if (!row) return std::nullopt;
+  const double slope = c.Params.Value(row->sheet, row->kind, row->row);
+  if (IsTableReference(slope)) return std::nullopt;
+  return slope;
+}
+
 RunOutcome RunSingleLocation(Calculation& c, LocationResultsSink* sink) {
+  const std::optional<double> slope = RunSlope(c);
   RunSystemModel(c);
   RunEconomicsIfOn(c);
   if (c.Stopped()) return RunOutcome::Stopped;
   c.s.ResultsValid = true;
   if (sink) {
     sink->Begin(c.SystemKind, EconomicsOn(c.s));
-    sink->LocationPlace(c.s.LocationIndex, c.Latitude());
+    sink->LocationPlace(c.s.LocationIndex, c.Latitude(), slope);
     sink->LocationDone(c.Location().Record.Name(), c.s.Results, c.s.Economics);
   }
   return RunOutcome::Completed;
@@ -107,12 +118,13 @@ RunOutcome RunAllLocations(Calculation& c, const RunRequest& request) {
   for (int i = 1; i <= file.Count() && !c.Stopped(); ++i) {
     c.SetLocation(LoadedLocation(file.Path(), file.Record(i), s.UnitSystem));
     const std::string name = c.Location().Record.Name();
-    if (!request.FixedSlope) WriteCollectorSlope(c, c.Latitude() + request.Slope);
+    if (!request.FixedSlope) WriteCollectorSlope(c, LatitudeSlope(c.Latitude(), request.Slope));
+    const std::optional<double> slope = RunSlope(c);
     c.MessagePrefix = name + ": ";
     RunSystemModel(c);
     RunEconomicsIfOn(c);
     if (c.Stopped()) continue;
-    request.Sink->LocationPlace(i, c.Latitude());
+    request.Sink->LocationPlace(i, c.Latitude(), slope);
     request.Sink->LocationDone(name, s.Results, s.Economics);
   }
   const bool stopped = c.Stopped();

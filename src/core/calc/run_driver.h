@@ -33,7 +33,7 @@ struct RunRequest {
   // (without it the run is cancelled, as by the multi-location dialog).
   LocationResultsSink* Sink = nullptr;
   // A run over every location: the slope rows as they are, or the
-  // location's latitude + Slope.
+  // location's LatitudeSlope(latitude, Slope).
   bool FixedSlope = true;
   double Slope = 0;
   std::optional<HeldParameter> Hold;

@@ -10,7 +10,7 @@ struct MultiLocationOptions {
   std::string FileName = "Output.txt";  // created or overwritten
   bool Monthly = false;                 // all 13 records instead of the year
   bool FixedSlope = true;               // the slope rows keep their values
-  double Slope = 0;                     // otherwise: slope = latitude + Slope, degrees
+  double Slope = 0;                     // otherwise: slope = |latitude| + Slope, degrees
 };
 
 }  // namespace solmon

@@ -1,10 +1,13 @@
 #include "core/model/project_rules.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "core/model/current_location.h"
 #include "core/model/rows/collector_rows.h"
 #include "core/model/rows/ics_heater.h"
+#include "core/model/set_units.h"
 #include "core/model/sheet_model.h"
 
 namespace solmon {
@@ -24,6 +27,18 @@ std::optional<ParameterAddress> CollectorSlopeRow(int systemKind, int collectorK
     return ParameterAddress{kSystemSheet, systemKind, rows::ics_heater::kSlope};
   if (!HasCollectorSheet(systemKind) || collectorKind < 1 || collectorKind > 4) return std::nullopt;
   return ParameterAddress{kCollectorSheet, collectorKind, CollectorRowsOf(collectorKind).slope};
+}
+
+double LatitudeSlope(double latitude, double offset) {
+  return std::clamp(std::fabs(latitude) + offset, 0.0, 180.0);
+}
+
+std::optional<double> CollectorSlope(const ProjectState& s) {
+  const auto row = CollectorSlopeRow(s.SheetKind[kSystemSheet], s.SheetKind[kCollectorSheet]);
+  if (!row) return std::nullopt;
+  const double slope = s.ParamValue(row->sheet, row->kind, row->row);
+  if (IsTableReference(slope)) return std::nullopt;
+  return slope;
 }
 
 bool SwitchSystemKind(ProjectState& s, int kind) {
@@ -65,6 +80,13 @@ void SwitchUnitSystem(ProjectState& s, int to, const std::array<SheetModel*, kSh
   s.UnitSystem = static_cast<std::uint8_t>(to);
   s.MarkModified();
   s.InvalidateResults();
+}
+
+void ConvertProjectUnits(ProjectState& s, int to) {
+  SwitchUnitSystem(s, to);
+  for (int w = 1; w <= kSheets; ++w)
+    for (int k = 1; k <= kKindsPerSheet; ++k)
+      if (SheetKindExists(w, k)) ConvertSetUnits(s, w, k, SetUnits(s, w, k), to);
 }
 
 }  // namespace solmon

@@ -59,6 +59,15 @@ inline bool EconomicsOn(const ProjectState& s) { return s.SheetKind[kEconomicsSh
 // axis slope. None for two-axis tracking and without a collector sheet.
 std::optional<ParameterAddress> CollectorSlopeRow(int systemKind, int collectorKind);
 
+// The slope a run over every location gives a location at `latitude`
+// (degrees, north positive): the latitude's magnitude plus `offset`, held to
+// the 0..180 degrees a slope row accepts. Surfaces face the equator in both
+// hemispheres, so a southern location tilts by |latitude| as a northern one does.
+double LatitudeSlope(double latitude, double offset);
+// The project's collector slope in degrees: none without a slope row, or
+// where the row gives a table of monthly values.
+std::optional<double> CollectorSlope(const ProjectState& s);
+
 // The system sheet shows `kind` (1..9); a kind with a collector sheet gets
 // the flat plate when it had none, a kind without one loses it. Results are
 // invalidated and the project is modified when the kind changes; false when
@@ -76,5 +85,8 @@ bool SwitchEconomics(ProjectState& s, bool on);
 // Results are invalidated and the project is modified. Nothing happens when
 // the project is in `to` already.
 void SwitchUnitSystem(ProjectState& s, int to, const std::array<SheetModel*, kSheets + 1>& shown = {});
+// The project in unit system `to` throughout: the switch above, then every
+// other parameter set whose marker differs, as showing its sheet later would.
+void ConvertProjectUnits(ProjectState& s, int to);
 
 }  // namespace solmon

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "core/model/set_units.h"
 #include "core/model/validation.h"
 
 namespace solmon {
@@ -178,23 +179,13 @@ void SheetModel::ApplyChoiceSwitches(const SheetRow& r) {
 
 void SheetModel::ConvertUnits(int oldUnits, int newUnits) {
   if (oldUnits == newUnits) return;
-  s_.SetParamValue(w_, kind_, 0, newUnits);
   units_ = newUnits;
-  for (int i = 1; i <= NInfo(); ++i) {
+  // The stored values convert, not the texts shown: a text rounded to the
+  // row's digits would move the project's numbers at every switch. A typed
+  // text not taken yet is dropped.
+  for (int i : ConvertSetUnits(s_, w_, kind_, oldUnits, newUnits)) {
     SheetRow& r = info_[i];
-    if (r.Kind != RowKind::Numeric || r.IsMonthly || r.Code == 16 || r.Code == 17) continue;
-    // A text that was rejected or is no number converts the stored value,
-    // which is what the project holds.
-    const ParsedNumber p = ParseNumber(r.Text);
-    const double from = p.ok() && !r.HasError ? p.value : StoredValue(i);
-    const double to = oldUnits == kSI ? ToEnglish(from, r.UnitMult, r.UnitAdd)
-                                      : ToSI(from, r.UnitMult, r.UnitAdd);
-    try {
-      s_.SetParamValue(w_, kind_, i, to);
-    } catch (const Real6Overflow&) {
-      continue;
-    }
-    r.Text = FormatValue(to, r.form);
+    r.Text = FormatValue(StoredValue(i), r.form);
     r.HasError = false;
   }
 }

@@ -118,8 +118,8 @@ class SheetModel {
   // The handler for every choice row, in row order (window activation).
   void ApplyAllChoices();
 
-  // Converts every plain numeric row from one unit system to the other and
-  // rewrites the set's units marker.
+  // Converts the set from one unit system to the other (ConvertSetUnits:
+  // the stored values and their monthly tables) and shows the new values.
   void ConvertUnits(int oldUnits, int newUnits);
 
   // The location row shows the project's location name.

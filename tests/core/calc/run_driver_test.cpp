@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "support/calc_fixture.h"
@@ -277,12 +279,21 @@ class MultiLocationTest : public ::testing::Test {
     s.LocationIndex = -3;
   }
   RunOutcome Run() { return testing::RunAllLocations(s, options, out, prompts); }
-  // The line a single-location run of location n gives.
+  // The line a single-location run of location n gives (at latitude + slope
+  // when slope is not 0).
   std::string SingleLine(int n, double slope = 0) {
+    return SingleLineAt(n, [slope](double latitude) {
+      return slope != 0 ? std::optional<double>(latitude + slope) : std::nullopt;
+    });
+  }
+  // The same at the collector slope slopeOf(latitude) gives, if any.
+  template <class SlopeOf>
+  std::string SingleLineAt(int n, SlopeOf slopeOf) {
     ProjectState one = s;
     LoadLocation(one, n);
     one.LocationIndex = static_cast<std::int16_t>(n);
-    if (slope != 0) one.SetParamValue(2, 1, 5, Real6ToDouble(one.Location.Record.Latitude) + slope);
+    if (const auto slope = slopeOf(Real6ToDouble(one.Location.Record.Latitude)))
+      one.SetParamValue(2, 1, 5, *slope);
     RecordingPrompts p;
     EXPECT_EQ(RunCalculation(one, false, p), RunOutcome::Completed);
     std::ostringstream line;
@@ -295,6 +306,12 @@ class MultiLocationTest : public ::testing::Test {
     for (std::size_t at = 0; (at = text.find("\r\n")) != std::string::npos; text.erase(0, at + 2))
       lines.push_back(text.substr(0, at + 2));
     return lines;
+  }
+  void UseWeatherFile(const std::string& name, const std::vector<LocationRecord>& locations) {
+    const std::string path = testing::WriteTestWeatherFile(name, locations);
+    s.ProgramDir = std::filesystem::path(path).parent_path().string() + "/";
+    s.WeatherFileName = name;
+    s.LocationIndex = static_cast<std::int16_t>(-static_cast<int>(locations.size()));
   }
   ProjectState s = SampleProject(0);
   RecordingPrompts prompts;
@@ -332,6 +349,56 @@ TEST_F(MultiLocationTest, SlopeFollowsTheLatitudeDuringTheRunOnly) {
   for (int n = 1; n <= 3; ++n) EXPECT_EQ(lines[n], SingleLine(n, 10)) << n;
   EXPECT_NE(lines[1], SingleLine(1));
   EXPECT_EQ(s.ParamValue(2, 1, 5), 55);
+}
+
+// Surfaces face the equator in both hemispheres: a southern location tilts
+// by its latitude's magnitude, and the slope stays within 0..180 degrees.
+TEST_F(MultiLocationTest, SlopeIsTheLatitudesMagnitudePlusTheOffsetWithinItsRange) {
+  UseWeatherFile("SOUTH.WEA", {SampleLocationEnglish("SYDNEY AUS", -33.95), SampleLocationEnglish("NORTH", 30),
+                               SampleLocationEnglish("FAR SOUTH", -75)});
+  struct Case {
+    double offset;
+    std::array<double, 3> slopes;
+  };
+  for (const Case& c : {Case{0, {33.95, 30, 75}}, Case{120, {153.95, 150, 180}}, Case{-40, {0, 0, 35}}}) {
+    out.str("");
+    options.FixedSlope = false;
+    options.Slope = c.offset;
+    Run();
+    const auto lines = Lines();
+    ASSERT_EQ(lines.size(), 4u);
+    for (int n = 1; n <= 3; ++n)
+      EXPECT_EQ(lines[n], SingleLineAt(n, [&](double) { return std::optional(c.slopes[n - 1]); }))
+          << "offset " << c.offset << " location " << n;
+  }
+}
+
+TEST(LatitudeSlope, MagnitudeHeldToTheSlopeRange) {
+  EXPECT_EQ(LatitudeSlope(-33.95, 0), 33.95);
+  EXPECT_EQ(LatitudeSlope(43.1, 10), 53.1);
+  EXPECT_EQ(LatitudeSlope(-80, 120), 180);
+  EXPECT_EQ(LatitudeSlope(20, -30), 0);
+}
+
+// The shipped world file with slope = |latitude|: every southern station's
+// line is that station run alone at that slope.
+TEST_F(MultiLocationTest, EverySouthernStationOfTheWorldFileAsRunAlone) {
+  s.ProgramDir = std::string(SOLMON_BINARY_DIR) + "/bin/";
+  s.WeatherFileName = "WORLD.WEA";
+  const WeatherFileRecords file(WeatherFilePath(s));
+  s.LocationIndex = static_cast<std::int16_t>(-file.Count());
+  options.FixedSlope = false;
+  options.Slope = 0;
+  ASSERT_EQ(Run(), RunOutcome::Completed);
+  const auto lines = Lines();
+  ASSERT_EQ(static_cast<int>(lines.size()), file.Count() + 1);
+  int southern = 0;
+  for (int n = 1; n <= file.Count(); ++n) {
+    if (Real6ToDouble(file.Record(n).Latitude) >= 0) continue;
+    ++southern;
+    EXPECT_EQ(lines[n], SingleLineAt(n, [](double latitude) { return std::optional(-latitude); })) << n;
+  }
+  EXPECT_GE(southern, 3);
 }
 
 TEST_F(MultiLocationTest, MessagesNameTheLocation) {

@@ -120,7 +120,7 @@ TEST_F(SheetModelTest, ASetInOtherUnitsIsConvertedWhenItsSheetIsBuilt) {
   EXPECT_NEAR(s.ParamValue(1, 2, 8), 60.0, 1e-4);
   EXPECT_EQ(m.Row(8).UnitName(m.Units()), "C");
   EXPECT_EQ(m.Row(7).Text, "Monthly");
-  EXPECT_EQ(Real6ToDouble((*s.MonthlyTables[1])[1]), 50);  // tables are never converted
+  EXPECT_NEAR(Real6ToDouble((*s.MonthlyTables[1])[1]), 50 * 3.78544, 1e-9);  // gallons to liters with its row
   EXPECT_EQ(s.ParamValue(1, 1, 0), 1);
   EXPECT_FALSE(s.Modified);
 }
@@ -129,7 +129,7 @@ TEST_F(SheetModelTest, UnitSwitchConvertsTheShownTextAndKeepsMonthlyRows) {
   s.UnitSystem = kEnglish;
   s.SetParamValue(1, 2, 0, 1);
   s.SetParamValue(1, 2, 8, 140);
-  s.SetParamValue(1, 2, 9, 68.04);  // shown as 68.0, converted from what is shown
+  s.SetParamValue(1, 2, 9, 68.04);  // shown as 68.0; the stored value converts
   s.SetParamValue(1, 2, 7, -991);
   s.MonthlyTables[1] = ValueTable{};
   SheetModel m = Sheet(1, 2);
@@ -137,7 +137,7 @@ TEST_F(SheetModelTest, UnitSwitchConvertsTheShownTextAndKeepsMonthlyRows) {
   EXPECT_EQ(m.Row(8).Text, "60.0");
   EXPECT_EQ(m.Row(8).UnitName(m.Units()), "C");
   EXPECT_EQ(m.Row(9).Text, "20.0");
-  EXPECT_NEAR(s.ParamValue(1, 2, 9), 20.000016, 1e-6);
+  EXPECT_NEAR(s.ParamValue(1, 2, 9), (68.04 - 32) * 0.555556, 1e-9);
   EXPECT_EQ(m.Row(7).Text, "Monthly");
   EXPECT_EQ(s.ParamValue(1, 2, 7), -991);
   EXPECT_EQ(s.ParamValue(1, 2, 0), 0);
