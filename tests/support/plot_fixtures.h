@@ -4,11 +4,15 @@
 // hostile plots as a file from elsewhere may hold them.
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "core/base/byte_image.h"
 #include "core/model/plot_store.h"
 #include "core/plot/plot_make.h"
 
@@ -29,6 +33,31 @@ inline void SetLogAxis(LineSpec& s, int axis, long double lo, long double hi, De
   (axis == 1 ? s.xMin : s.yMin) = lo;
   (axis == 1 ? s.xMax : s.yMax) = hi;
   (axis == 1 ? s.formX : s.formY) = form;
+}
+
+// The bytes of a plot as the project file holds them: its record, each
+// line's record and columns, each text item's record. Unlike ==, a column
+// value that is no number equals itself here.
+inline std::vector<std::uint8_t> PlotFileBytes(const Plot& p) {
+  std::vector<std::uint8_t> bytes;
+  const auto put = [&bytes](const auto& record) {
+    const std::size_t at = bytes.size();
+    bytes.resize(at + std::remove_cvref_t<decltype(record)>::kImageSize);
+    WriteImage(record, bytes.data() + at);
+  };
+  const auto column = [&bytes](const std::vector<double>& c) {
+    const std::size_t at = bytes.size();
+    bytes.resize(at + c.size() * sizeof(double));
+    if (!c.empty()) std::memcpy(bytes.data() + at, c.data(), c.size() * sizeof(double));
+  };
+  put(p.Info);
+  for (const PlotLine& l : p.Lines) {
+    put(l.Info);
+    column(l.X);
+    column(l.Y);
+  }
+  for (const PlotTextRec& t : p.Texts) put(t);
+  return bytes;
 }
 
 // A line numbered `plotNo` through the points (x[i], y[i]).

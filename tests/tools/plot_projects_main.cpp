@@ -16,16 +16,6 @@ namespace {
 
 using namespace solmon;
 
-// Legends placed for a screen font about as wide as the window's.
-class ScreenMeasure : public testing::RecordingPlotCanvas {
- public:
-  TextExtent MeasureText(const std::string& s) override {
-    TextExtent e = RecordingPlotCanvas::MeasureText(s);
-    e.width = e.width * 5 / 4;
-    return e;
-  }
-};
-
 void Write(ProjectState& s, const std::string& path) {
   WriteProject(s, path);
   std::cout << path << ": " << s.Plots.Count() << " plots\n";
@@ -39,7 +29,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string dir = std::string(argv[1]) + "/";
-  ScreenMeasure measure;
+  // The legends are measured as the program measures them (in a font wider
+  // than they are drawn in), with the recorder's rule for a font's width.
+  testing::RecordingPlotCanvas measure;
   ProjectState s = testing::RecognisableProject();
   s.Plots.DisposeAllPlots();
   testing::AddThreeLinePlot(s.Plots, measure);

@@ -1,6 +1,7 @@
-// The plot's dialogs from the plot window: "Modify Plot" (Cancel and Escape
-// restoring everything, refused bounds, the axis line, Delete) and "Specify
-// Text Characteristics" (sizes, Delete).
+// The plot's dialogs from the plot window: "Modify Plot" (the axes it shows,
+// OK on what it shows changing nothing, Cancel and Escape restoring
+// everything, refused bounds, the axis line, Delete) and "Specify Text
+// Characteristics" (sizes, Delete).
 
 #include <QApplication>
 #include <QCheckBox>
@@ -11,7 +12,9 @@
 #include <QRadioButton>
 #include <QTest>
 #include <cstdlib>
+#include <random>
 
+#include "support/study_fixtures.h"
 #include "ui/plot/mod_plot_dlg.h"
 #include "ui/plot/text_dlg.h"
 #include "plot_window_fixture.h"
@@ -57,12 +60,11 @@ TEST_F(PlotDialogsTest, CancelAndEscapePutEverythingBack) {
       ASSERT_EQ(d.PlotLineBox->count(), 3);
       EXPECT_EQ(d.PlotLineBox->currentIndex(), 2);  // the last line
       EXPECT_EQ(d.PlotLineBox->itemText(0), "1. Solar Fraction vs. Collector area [m2]");
-      d.Y.Style->setCurrentIndex(0);  // "E": written into the line at once
-      EXPECT_EQ(Current().Lines[2].Info.Form[2].Style, DecStyle::FloatDecimal);
+      d.Y.Style->setCurrentIndex(0);  // "E": the bounds in it, nothing written before OK
       EXPECT_EQ(d.Y.Min->text(), "0.00E+00");
-      d.PlotLineBoxChange(0);  // choosing another line undoes it
+      EXPECT_EQ(Current().Lines, before.Lines);
+      d.PlotLineBoxChange(0);
       d.PlotLineBox->setCurrentIndex(0);
-      EXPECT_EQ(Current().Lines[2].Info.Form[2].Style, DecStyle::FixedDecimal);
       d.X.Digits->setCurrentIndex(4);
       d.SymbolBox->setCurrentIndex(0);
       if (escape)
@@ -160,6 +162,72 @@ TEST_F(PlotDialogsTest, TheTextDialogRefusesSizesOutside6To99) {
     d.CancelBtn->click();
   });
   EXPECT_EQ(Current().Texts, before);
+}
+
+// A study's plot, a monthly plot and a plot as a file from elsewhere holds
+// it (values no format shows exactly), read from the project file.
+class ModifyEveryKindOfPlotTest : public PlotWindowTest {
+ protected:
+  ModifyEveryKindOfPlotTest()
+      : PlotWindowTest([](PlotStore& plots, PlotCanvas& measure) {
+          solmon::testing::AddParametricPlot(plots, measure);
+          solmon::testing::AddMonthlyPlot(plots, measure);
+          std::mt19937 rng(11);
+          plots.MakeNewPlot(0);
+          *plots.MPtr() = solmon::testing::RandomValidPlot(rng);
+        }) {}
+  // Tab `tab` (0-based) painted; "Modify Plot" opened on it.
+  void InModifyPlot(int tab, const std::function<void(TModPlot&)>& act) {
+    form->PlotTabControl->setCurrentIndex(tab);
+    form->PaintBox->grab();
+    WhenModal([act] {
+      auto* d = qobject_cast<TModPlot*>(QApplication::activeModalWidget());
+      ASSERT_NE(d, nullptr);
+      act(*d);
+      if (d->isVisible()) d->reject();
+    });
+    form->OpenModifyPlot(Current());
+    form->PaintBox->grab();
+  }
+};
+
+TEST_F(ModifyEveryKindOfPlotTest, OkOnTheDialogAsItOpensLeavesThePlotByteForByte) {
+  for (int tab = 0; tab < 3; ++tab) {
+    form->PlotTabControl->setCurrentIndex(tab);
+    form->PaintBox->grab();
+    const Plot before = Current();
+    const auto bytes = solmon::testing::PlotFileBytes(before);
+    InModifyPlot(tab, [&](TModPlot& d) {
+      const PlotInfoRec& first = before.Lines[0].Info;
+      // The X axis drawn, whichever line the dialog opens on.
+      EXPECT_EQ(d.X.Gridlines->isChecked(), first.GridLines[1] != 0) << tab;
+      EXPECT_EQ(d.X.Log->isChecked(), first.LogLinear[1] != 0) << tab;
+      d.OKBtn->click();
+      EXPECT_FALSE(d.isVisible()) << tab;
+    });
+    EXPECT_EQ(solmon::testing::PlotFileBytes(Current()), bytes) << "tab " << tab;
+  }
+  EXPECT_FALSE(state.Modified);
+}
+
+TEST_F(ModifyEveryKindOfPlotTest, TheStudysPlotOpensOnItsSavingsWithTheDrawnXAxis) {
+  InModifyPlot(0, [](TModPlot& d) {
+    EXPECT_EQ(d.PlotLineBox->currentIndex(), 1);
+    EXPECT_TRUE(d.X.Gridlines->isChecked());  // the solar fraction's grid
+    EXPECT_FALSE(d.Y.Gridlines->isChecked());
+    EXPECT_EQ(d.Y.Min->text(), "-2000");  // the savings scale
+    // The format alone: the bounds shown in it, their values kept.
+    d.X.Digits->setCurrentIndex(0);
+    EXPECT_EQ(d.X.Min->text(), "1");
+    d.OKBtn->click();
+  });
+  for (const PlotLine& line : Current().Lines) {
+    EXPECT_EQ(line.Info.Form[1].Digits, 0);
+    EXPECT_EQ(line.Info.MinV[1].Value(), 1.25);
+    EXPECT_EQ(line.Info.MaxV[1].Value(), 4.75);
+  }
+  EXPECT_TRUE(Current().Lines[0].Info.GridLines[1]);
+  EXPECT_TRUE(state.Modified);
 }
 
 // With SOLMON_SCREENSHOTS=DIR both dialogs are saved there as pictures.

@@ -1,17 +1,19 @@
 // The plot window: a project's plots as tabs, renaming and deleting a plot
 // from its tab, dragging the plot area, its corner and its texts, the
-// double-click dialogs, Copy Window and Export Plot.
+// double-click dialogs, the legends' room, Copy Window and Export Plot.
 
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QTest>
 #include <cstdlib>
 
 #include "ui/plot/tab_info_dlg.h"
+#include "ui/render/plot_export.h"
 #include "plot_window_fixture.h"
 
 namespace solmon::ui {
@@ -152,6 +154,52 @@ TEST_F(PlotFormTest, DoubleAndRightClicksOpenTheDialogOfWhatIsUnderThePointer) {
   EXPECT_EQ(opened, (std::vector<int>{2, -1, 2}));
 }
 
+// The picture is the window's client area drawn for the clipboard: a curve
+// that leaves the plot area runs on beyond it, where the window cuts it.
+TEST_F(PlotFormTest, CopyWindowDrawsTheClientAreaForTheClipboard) {
+  form->PlotTabControl->setCurrentIndex(0);  // the monthly plot, -10 to 30
+  Plot& plot = Current();
+  plot.Lines[0].Info.MaxV[2] = Extended(12);  // May to September above the area
+  const QImage screen = form->PaintBox->grab().toImage();
+  QGuiApplication::clipboard()->clear();
+  form->BringToFront();
+  app->CopyWindowClick();
+  const QImage copied = QGuiApplication::clipboard()->image();
+  const qreal ratio = form->PaintBox->devicePixelRatioF();
+  EXPECT_EQ(copied.size(), form->ScrollBox->viewport()->size() * ratio);
+  // Blue (the first line) above the plot area, clear of the legends' row.
+  const auto blueAbove = [&](const QImage& image) {
+    const double k = form->Scale() * image.devicePixelRatio();
+    int blue = 0;
+    for (int y = 0; y < plot.Info.VMax - 22; ++y)
+      for (int x = plot.Info.H0 + 1; x < plot.Info.HMax; ++x) {
+        const QColor c = image.pixelColor(static_cast<int>(x * k), static_cast<int>(y * k));
+        if (c.blue() > 150 && c.red() < 110 && c.green() < 110) ++blue;
+      }
+    return blue;
+  };
+  EXPECT_EQ(blueAbove(screen), 0);
+  EXPECT_GT(blueAbove(copied), 3);
+  EXPECT_FALSE(state.Modified);
+}
+
+// Each legend's line sample starts clear of the text of the legend before
+// it, in the fonts the window draws with.
+TEST_F(PlotFormTest, TheLegendsOfANewPlotStandClearOfEachOther) {
+  for (int tab = 0; tab < 2; ++tab) {
+    form->PlotTabControl->setCurrentIndex(tab);
+    form->PaintBox->grab();  // a paint gives each legend the width it is drawn with
+    int previousTextEnd = -1;
+    for (const PlotTextRec& t : Current().Texts) {
+      if (t.LegendPlotNo == 0) continue;
+      if (previousTextEnd >= 0) {
+        EXPECT_GT(t.theRect.Left - 24, previousTextEnd + 8) << t.theText.Text();
+      }
+      previousTextEnd = t.theRect.Right;
+    }
+  }
+}
+
 TEST_F(PlotFormTest, CopyWindowAndExportPlot) {
   form->BringToFront();
   QGuiApplication::clipboard()->clear();
@@ -168,7 +216,7 @@ TEST_F(PlotFormTest, CopyWindowAndExportPlot) {
   prompts.files = {Path("plot.png")};
   app->ExportPlotClick();
   QImage png(Path("plot.png"));
-  EXPECT_EQ(png.width(), 2 * copied.width());
+  EXPECT_EQ(png.width(), 2 * PlotImageRect(Current(), 2).width());  // what is drawn, twice
   prompts.files = {Path("plot.gif")};
   app->ExportPlotClick();
   EXPECT_FALSE(QFile::exists(Path("plot.gif")));

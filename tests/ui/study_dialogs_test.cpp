@@ -339,6 +339,38 @@ TEST_F(StudyDialogsTest, TheMonthlyDialogProposesARangeForWhatIsSelected) {
   EXPECT_EQ(state.Plots.Count(), 0);
 }
 
+// Each click toggles its item, so quantities are added without Control and
+// the proposed range covers all of them; Control over bounds the dialog
+// proposed proposes again too, and keeps only bounds typed by hand.
+TEST_F(StudyDialogsTest, TheProposedRangeCoversEveryQuantityAdded) {
+  Start();
+  app->CalculateClick();
+  const std::vector<MonthlyQuantity> list = MonthlyQuantities(state, MonthlySource::Performance);
+  const auto proposedMax = [&](std::vector<MonthlyQuantity> selected) {
+    const MonthlyRangeProposal p = ProposeMonthlyRange(selected, true, "5", 2);
+    return QString::fromStdString(FormatValue(p.max, p.form));
+  };
+  constexpr int kHeat = 1, kDhw = 2, kAux = 3;
+  AnswerMonthly([&](TPlotMonthlyDlg& d) {
+    ASSERT_EQ(d.ListBox1->item(kHeat)->text().left(4), "Heat");
+    const QString all = proposedMax({list[kHeat], list[kDhw], list[kAux]});
+    ASSERT_NE(proposedMax({list[kDhw]}), all);  // Heat runs above Dhw's range
+    for (bool control : {false, true}) {
+      d.ListBox1->clearSelection();
+      Click(d, kDhw, false);
+      EXPECT_EQ(d.MaxXV->text(), proposedMax({list[kDhw]}));
+      Click(d, kAux, control);
+      Click(d, kHeat, control);
+      EXPECT_EQ(d.ListBox1->selectedItems().size(), 3) << control;
+      EXPECT_EQ(d.MaxXV->text(), all) << control;
+    }
+    Click(d, kAux, false);  // a click takes an item away again
+    EXPECT_EQ(d.ListBox1->selectedItems().size(), 2);
+    EXPECT_EQ(d.MaxXV->text(), proposedMax({list[kHeat], list[kDhw]}));
+  });
+  app->MonthlyPlotClick();
+}
+
 TEST_F(StudyDialogsTest, AMonthlyPlotOfWeatherData) {
   Start();
   app->CalculateClick();
@@ -355,9 +387,8 @@ TEST_F(StudyDialogsTest, AMonthlyPlotOfWeatherData) {
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(prompts.messages[0], "Log of zero or negative number in point 1");
     EXPECT_TRUE(d.isVisible());
-    // Two temperatures on the first one's range.
+    // Two temperatures on the first one's range (Amb. Temp. is still selected).
     d.LinearX->click();
-    Click(d, 1, false);
     Click(d, 3, true);
     d.GridLinesCB->setChecked(true);
     d.OKBtn->click();

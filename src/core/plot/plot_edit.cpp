@@ -27,55 +27,79 @@ std::optional<int> FontSize(const std::string& text) {
   return n;
 }
 
-// A bound typed for an axis: a finite number, above `lower` when given
-// (a maximum), above 0 on a log axis.
-BoxProblem ReadBound(const std::string& text, bool log, std::optional<double> lower, PlotBox box,
-                     double& value) {
+bool SameForm(DecForm a, DecForm b) { return a.Style == b.Style && a.Digits == b.Digits; }
+
+// A bound typed for an axis: a finite number.
+BoxProblem ReadNumber(const std::string& text, PlotBox box, long double& value) {
   const ParsedNumber p = ParseNumber(text);
   if (!p.ok() || !std::isfinite(p.value)) return {box, ""};
-  if (log && p.value <= 0)
-    return {box, std::string("A logarithmic axis needs a ") + (lower ? "maximum" : "minimum") +
-                     " above 0."};
-  if (lower && !(p.value > *lower)) return {box, "The maximum must be above the minimum."};
   value = p.value;
   return {};
 }
 
+// The range an axis is left with: a bound whose box was changed is read, the
+// other keeps its stored value. Checked (above 0 on a log axis, the maximum
+// above the minimum) when a bound or the scale changed.
 struct AxisRange {
-  double min = 0, max = 0;
+  long double min = 0, max = 0;
+  bool minTyped = false, maxTyped = false;
 };
 
-BoxProblem ReadAxis(const AxisBoxes& a, PlotBox minBox, PlotBox maxBox, AxisRange& r) {
-  if (BoxProblem p = ReadBound(a.min, a.log, std::nullopt, minBox, r.min); !p.ok()) return p;
-  return ReadBound(a.max, a.log, r.min, maxBox, r.max);
+BoxProblem ReadAxis(const AxisBoxes& shown, const AxisBoxes& typed, const PlotInfoRec& line,
+                    int axis, PlotBox minBox, PlotBox maxBox, AxisRange& r) {
+  r.min = Bound(line.MinV[axis]);
+  r.max = Bound(line.MaxV[axis]);
+  r.minTyped = typed.min != shown.min;
+  r.maxTyped = typed.max != shown.max;
+  if (!r.minTyped && !r.maxTyped && typed.log == shown.log) return {};
+  const auto logProblem = [](PlotBox box, const char* bound) {
+    return BoxProblem{box, std::string("A logarithmic axis needs a ") + bound + " above 0."};
+  };
+  if (r.minTyped)
+    if (BoxProblem p = ReadNumber(typed.min, minBox, r.min); !p.ok()) return p;
+  if (typed.log && !(r.min > 0)) return logProblem(minBox, "minimum");
+  if (r.maxTyped)
+    if (BoxProblem p = ReadNumber(typed.max, maxBox, r.max); !p.ok()) return p;
+  if (typed.log && !(r.max > 0)) return logProblem(maxBox, "maximum");
+  if (!(r.max > r.min)) return {maxBox, "The maximum must be above the minimum."};
+  return {};
 }
 
 // Major intervals from a typed interval: 5 for none (or next to none), at
 // least one and never so many that an axis cannot be drawn.
-std::int16_t MajorTicksOf(const std::string& interval, double min, double max) {
+std::int16_t MajorTicksOf(const std::string& interval, long double min, long double max) {
   const ParsedNumber p = ParseNumber(interval);
   if (!p.ok() || !std::isfinite(p.value) || std::fabs(p.value) < 1e-8) return 5;
-  const double n = std::nearbyint(std::fabs((max - min) / p.value));
+  const double n = std::nearbyint(std::fabs(static_cast<double>(max - min) / p.value));
   if (!(n >= 1)) return 1;
   return static_cast<std::int16_t>(n > kMaxMajorTicks ? kMaxMajorTicks : n);
 }
 
-void ApplyAxis(PlotInfoRec& line, int axis, const AxisBoxes& a, const AxisRange& r) {
-  line.GridLines[axis] = a.grid;
-  line.LogLinear[axis] = a.log;
-  line.MinV[axis].Set(r.min);
-  line.MaxV[axis].Set(r.max);
-  line.MajorTicks[axis] = MajorTicksOf(a.interval, r.min, r.max);
-  line.Form[axis] = {a.form};
+// Writes what changed on the axis into the line.
+void ApplyAxis(PlotInfoRec& line, int axis, const AxisBoxes& shown, const AxisBoxes& typed,
+               const AxisRange& r) {
+  if (typed.grid != shown.grid) line.GridLines[axis] = typed.grid;
+  if (typed.log != shown.log) line.LogLinear[axis] = typed.log;
+  if (r.minTyped) line.MinV[axis].SetLong(r.min);
+  if (r.maxTyped) line.MaxV[axis].SetLong(r.max);
+  if (r.minTyped || r.maxTyped || typed.interval != shown.interval)
+    line.MajorTicks[axis] = MajorTicksOf(typed.interval, r.min, r.max);
+  if (!SameForm(typed.form, shown.form)) line.Form[axis] = {typed.form};
 }
 
-void CopyXAxis(const PlotInfoRec& from, PlotInfoRec& to) {
-  to.Form[1] = from.Form[1];
-  to.MajorTicks[1] = from.MajorTicks[1];
-  to.MinV[1] = from.MinV[1];
-  to.MaxV[1] = from.MaxV[1];
-  to.GridLines[1] = from.GridLines[1];
-  to.LogLinear[1] = from.LogLinear[1];
+void ApplyLook(PlotInfoRec& line, const LineLookBoxes& shown, const LineLookBoxes& typed) {
+  if (typed.lineNo != shown.lineNo) line.LineNo = static_cast<std::int16_t>(typed.lineNo);
+  if (typed.symbolNo != shown.symbolNo) line.SymbolNo = static_cast<std::int16_t>(typed.symbolNo);
+  if (typed.colorNo != shown.colorNo) line.ColorNo = static_cast<std::int16_t>(typed.colorNo);
+  if (typed.smoothing != shown.smoothing) line.DoSpline = typed.smoothing;
+}
+
+// A scale font size: read when its box was changed.
+BoxProblem ReadSize(const std::string& shown, const std::string& typed, PlotBox box,
+                    std::optional<int>& size) {
+  if (typed == shown) return {};
+  size = FontSize(typed);
+  return size ? BoxProblem{} : BoxProblem{box, ""};
 }
 
 }  // namespace
@@ -90,7 +114,12 @@ std::vector<std::string> PlotLineEntries(Plot& plot) {
   return entries;
 }
 
-std::string AxisBoundText(long double v, DecForm form) { return FormatValue(v, form); }
+std::string AxisBoundText(long double v, DecForm form) {
+  // A file from elsewhere may hold an axis end that is no number.
+  if (std::isnan(v)) return "nan";
+  if (std::isinf(v)) return v < 0 ? "-inf" : "inf";
+  return FormatValue(v, form);
+}
 
 AxisBoxes AxisBoxesOf(const PlotInfoRec& line, int axis) {
   AxisBoxes a;
@@ -112,31 +141,47 @@ LineLookBoxes LookBoxesOf(const PlotInfoRec& line) {
   return {line.LineNo, line.SymbolNo, line.ColorNo, line.DoSpline != 0};
 }
 
-BoxProblem ApplyModifyPlot(Plot& plot, const ModifyPlotBoxes& b) {
+int AxisLineIndex(int entry) { return entry == 1 ? 1 : 0; }
+
+ModifyPlotBoxes ModifyPlotBoxesOf(const Plot& plot, int entry) {
+  ModifyPlotBoxes b;
+  b.entry = entry;
+  b.sizeX = std::to_string(plot.Info.AxisSizeNo[2]);
+  b.sizeY = std::to_string(plot.Info.AxisSizeNo[3]);
+  const auto n = static_cast<int>(plot.Lines.size());
+  if (entry < 0 || entry >= n) return b;
+  b.x = AxisBoxesOf(plot.Lines[0].Info, 1);
+  b.y = AxisBoxesOf(plot.Lines[static_cast<std::size_t>(AxisLineIndex(entry))].Info, 2);
+  b.look = LookBoxesOf(plot.Lines[static_cast<std::size_t>(entry)].Info);
+  return b;
+}
+
+BoxProblem ApplyModifyPlot(Plot& plot, const ModifyPlotBoxes& shown, const ModifyPlotBoxes& b) {
   if (plot.Lines.empty() || b.entry < 0 || b.entry >= static_cast<int>(plot.Lines.size()))
     return {PlotBox::MinX, ""};
-  const std::optional<int> sizeX = FontSize(b.sizeX);
-  if (!sizeX) return {PlotBox::SizeX, ""};
-  const std::optional<int> sizeY = FontSize(b.sizeY);
-  if (!sizeY) return {PlotBox::SizeY, ""};
+  std::optional<int> sizeX, sizeY;
+  if (BoxProblem p = ReadSize(shown.sizeX, b.sizeX, PlotBox::SizeX, sizeX); !p.ok()) return p;
+  if (BoxProblem p = ReadSize(shown.sizeY, b.sizeY, PlotBox::SizeY, sizeY); !p.ok()) return p;
+  PlotInfoRec& first = plot.Lines[0].Info;
+  PlotInfoRec& axisLine = plot.Lines[static_cast<std::size_t>(AxisLineIndex(b.entry))].Info;
   AxisRange x, y;
-  if (BoxProblem p = ReadAxis(b.x, PlotBox::MinX, PlotBox::MaxX, x); !p.ok()) return p;
-  if (BoxProblem p = ReadAxis(b.y, PlotBox::MinY, PlotBox::MaxY, y); !p.ok()) return p;
+  if (BoxProblem p = ReadAxis(shown.x, b.x, first, 1, PlotBox::MinX, PlotBox::MaxX, x); !p.ok())
+    return p;
+  if (BoxProblem p = ReadAxis(shown.y, b.y, axisLine, 2, PlotBox::MinY, PlotBox::MaxY, y); !p.ok())
+    return p;
 
-  // The axes are drawn from the first line; from the second when it is the one shown.
-  PlotInfoRec& axisLine = plot.Lines[b.entry == 1 ? 1 : 0].Info;
-  plot.Info.AxisSizeNo[2] = *sizeX;
-  plot.Info.AxisSizeNo[3] = *sizeY;
-  ApplyAxis(axisLine, 1, b.x, x);
-  ApplyAxis(axisLine, 2, b.y, y);
-  axisLine.PlotNo = static_cast<std::int16_t>(b.entry + 1);
-  PlotInfoRec& selected = plot.Lines[static_cast<std::size_t>(b.entry)].Info;
-  selected.LineNo = static_cast<std::int16_t>(b.look.lineNo);
-  selected.SymbolNo = static_cast<std::int16_t>(b.look.symbolNo);
-  selected.ColorNo = static_cast<std::int16_t>(b.look.colorNo);
-  selected.DoSpline = b.look.smoothing;
-  if (b.entry == 1) CopyXAxis(axisLine, plot.Lines[0].Info);
+  if (sizeX) plot.Info.AxisSizeNo[2] = *sizeX;
+  if (sizeY) plot.Info.AxisSizeNo[3] = *sizeY;
+  ApplyAxis(first, 1, shown.x, b.x, x);
+  // The second line's points follow the X axis changed while it is selected.
+  if (b.entry == 1) ApplyAxis(axisLine, 1, shown.x, b.x, x);
+  ApplyAxis(axisLine, 2, shown.y, b.y, y);
+  ApplyLook(plot.Lines[static_cast<std::size_t>(b.entry)].Info, shown.look, b.look);
   return {};
+}
+
+BoxProblem ApplyModifyPlot(Plot& plot, const ModifyPlotBoxes& typed) {
+  return ApplyModifyPlot(plot, ModifyPlotBoxesOf(plot, typed.entry), typed);
 }
 
 bool DeletePlotLine(Plot& plot, int entry) {

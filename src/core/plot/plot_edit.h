@@ -1,8 +1,11 @@
 #pragma once
-// What the plot's dialogs do to a plot. "Modify Plot" shows the axes and the
-// look of one line and applies what was typed: the axes drawn are those of
-// the first line (of the second when it is selected, and then its X axis is
-// copied to the first), the look goes to the selected line. "Specify Text
+// What the plot's dialogs do to a plot. "Modify Plot" shows the axes the
+// plot draws with and the look of one line, and applies what was changed:
+// the X axis drawn is the first line's (a change goes to the second line too
+// when it is selected, so that its points follow), the Y axis that of the
+// axis line (the second line when it is selected, else the first), the look
+// goes to the selected line. A box left as it was shown leaves its field as
+// it is stored, so OK on an unchanged dialog changes nothing. "Specify Text
 // Characteristics" shows and changes one text item. The dialogs only show
 // and collect their boxes; a box is refused here, before anything changes.
 
@@ -26,11 +29,13 @@ struct AxisBoxes {
 struct LineLookBoxes {
   int lineNo = 1, symbolNo = 0, colorNo = 0;
   bool smoothing = false;
+  friend bool operator==(const LineLookBoxes&, const LineLookBoxes&) = default;
 };
 
 // "n. <Y name> vs. <X name>" for each line, numbering the lines 1, 2, ...
 std::vector<std::string> PlotLineEntries(Plot& plot);
-// A bound in the axis's format, without leading spaces.
+// A bound in the axis's format, without leading spaces; "nan", "inf" or
+// "-inf" for an axis end from a file that is no number.
 std::string AxisBoundText(long double v, DecForm form);
 // The axis boxes of a line: bounds in its format, the interval of its major
 // ticks with one digit more (the whole range when it has none).
@@ -45,6 +50,15 @@ struct ModifyPlotBoxes {
   LineLookBoxes look;
 };
 
+// The line whose Y axis the boxes show and set: the second line when it is
+// selected (it may have its own scale), else the first (the drawn axes).
+int AxisLineIndex(int entry);
+
+// The boxes as the dialog opens them with line `entry` (0-based) selected:
+// the scale font sizes, the drawn X axis (the first line's), the Y axis of
+// the axis line and the selected line's look.
+ModifyPlotBoxes ModifyPlotBoxesOf(const Plot& plot, int entry);
+
 enum class PlotBox { None, SizeX, SizeY, MinX, MaxX, MinY, MaxY };
 struct BoxProblem {
   PlotBox box = PlotBox::None;
@@ -58,9 +72,13 @@ constexpr int kMaxDialogFontSize = 99;
 // The most major intervals an axis takes from a typed interval.
 constexpr int kMaxMajorTicks = 1000;
 
-// Checks every box in the order of the dialog; the first refused box is
-// returned and the plot is left as it was. Otherwise applies them all.
-BoxProblem ApplyModifyPlot(Plot& plot, const ModifyPlotBoxes& boxes);
+// Checks every changed box (one that differs from `shown`, the boxes as the
+// dialog filled them) in the order of the dialog; the first refused box is
+// returned and the plot is left as it was. Otherwise applies what changed:
+// an interval goes to the major ticks when it or the range changed.
+BoxProblem ApplyModifyPlot(Plot& plot, const ModifyPlotBoxes& shown, const ModifyPlotBoxes& typed);
+// The same with the boxes as ModifyPlotBoxesOf opens them for typed.entry.
+BoxProblem ApplyModifyPlot(Plot& plot, const ModifyPlotBoxes& typed);
 
 // Removes line `entry` (0-based) and its legend; the other lines are
 // numbered 1, 2, ... again and their legends follow. False, changing

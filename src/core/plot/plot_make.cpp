@@ -44,7 +44,9 @@ void MakeDefaultTitles(Plot& plot) {
 
 void MakeLegends(Plot& plot, PlotCanvas& canvas) {
   if (plot.Lines.size() < 2) return;
-  canvas.SetFont(MakePlotFont(1, 12, 1.0, OrientationType::Horiz, 0, 0));
+  // Measured wider than the legends are drawn (12 pixels): the room left
+  // after each text keeps the next legend's sample clear of it.
+  canvas.SetFont(MakePlotFont(0, kLegendMeasureSize, 1.0, OrientationType::Horiz, 0, 0));
   int offset = 0;
   for (const PlotLine& line : plot.Lines) {
     const std::string text = line.Info.AxisName[2].Text();

@@ -20,7 +20,10 @@ Plot& MakeNewPlot(PlotStore& store, int plotType, std::vector<PlotLine> lines, P
 void MakeDefaultTitles(Plot& plot);
 
 // With more than one line: a 12-pixel legend per line (its Y name) in a row
-// above the plot area, 25 pixels apart, room left for the line sample.
+// above the plot area. Each text is measured in the window's font at 12
+// points (kLegendMeasureSize pixels, regular), and the next legend starts 25
+// pixels after that width, room left for its line sample.
+constexpr int kLegendMeasureSize = 16;  // 12 points at 96 pixels per inch
 void MakeLegends(Plot& plot, PlotCanvas& canvas);
 
 // The client size the plot window takes for a new plot: 150 pixels right of

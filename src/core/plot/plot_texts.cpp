@@ -45,8 +45,9 @@ void PlotPainter::TickLabel(LabelKind kind, int fontIndex, int x, int y, const s
   }
 }
 
-// Mantissa, small "x", "10" and the raised exponent, left to right; the
-// "10" stands where a plain label of the same kind would.
+// Mantissa, small "x", "10" and the raised exponent, left to right on the
+// baseline y: on a Y axis a pixel above the tick, on the X axis the line
+// where a plain label's box ends.
 void PlotPainter::DrawExponentLabel(LabelKind kind, int fontIndex, int x, int y,
                                     const ExponentLabel& e) {
   const int size = w_.AxisSizeNo[fontIndex];
@@ -65,15 +66,14 @@ void PlotPainter::DrawExponentLabel(LabelKind kind, int fontIndex, int x, int y,
     return;
   }
   const int h = ten.height;
-  const int top = kind == LabelKind::X ? y - h : y - h / 2;
-  const int baseline = top + ten.ascent;
-  const int exponentTop = baseline - 3 * h / 8 + Scaled(1) - exponent.ascent;
+  const int top = y - ten.ascent;
+  const int exponentTop = y - 3 * h / 8 + Scaled(1) - exponent.ascent;
   FillPlotMinMax(left, std::min(top, exponentTop));
   Font(axisFont);
   if (!e.mantissa.empty()) canvas_.TextOut(left, top, e.mantissa);
   left += mantissa.width;
   Font(smallFont);
-  if (e.times) canvas_.TextOut(left, baseline - h / 10 - times.ascent, "x");
+  if (e.times) canvas_.TextOut(left, y - h / 10 - times.ascent, "x");
   left += times.width;
   Font(axisFont);
   canvas_.TextOut(left, top, "10");

@@ -127,16 +127,15 @@ void TModPlot::FormActivate() {
   for (const std::string& entry : PlotLineEntries(*plot_)) PlotLineBox->addItem(FromSingleByte(entry));
   plotNo_ = static_cast<int>(plot_->Lines.size());
   PlotLineBox->setCurrentIndex(plotNo_ - 1);
-  X.Size->setText(QString::number(plot_->Info.AxisSizeNo[2]));
-  Y.Size->setText(QString::number(plot_->Info.AxisSizeNo[3]));
-  ShowAxis(X, Selected().Info, 1);
-  ShowAxis(Y, Selected().Info, 2);
+  shown_ = ModifyPlotBoxesOf(*plot_, plotNo_ - 1);
+  X.Size->setText(FromSingleByte(shown_.sizeX));
+  Y.Size->setText(FromSingleByte(shown_.sizeY));
+  ShowAxis(X, shown_.x);
   ShowLine();
 }
 
-void TModPlot::ShowAxis(AxisControls& a, const PlotInfoRec& line, int axis) {
+void TModPlot::ShowAxis(AxisControls& a, const AxisBoxes& b) {
   showing_ = true;
-  const AxisBoxes b = AxisBoxesOf(line, axis);
   a.Gridlines->setChecked(b.grid);
   (b.log ? a.Log : a.Linear)->setChecked(true);
   a.Min->setText(FromSingleByte(b.min));
@@ -149,31 +148,44 @@ void TModPlot::ShowAxis(AxisControls& a, const PlotInfoRec& line, int axis) {
   showing_ = false;
 }
 
+// The selected line's look and the Y axis of its axis line; the X boxes keep
+// what they hold.
 void TModPlot::ShowLine() {
-  backupFirst_ = plot_->Lines.front();
-  backupLine_ = Selected();
-  const LineLookBoxes look = LookBoxesOf(Selected().Info);
+  const ModifyPlotBoxes opened = ModifyPlotBoxesOf(*plot_, plotNo_ - 1);
+  shown_.entry = opened.entry;
+  shown_.y = opened.y;
+  shown_.look = opened.look;
+  const LineLookBoxes& look = shown_.look;
   LineBox->setCurrentIndex(look.lineNo >= 0 && look.lineNo <= 3 ? look.lineNo : -1);
   SymbolBox->setCurrentIndex(look.symbolNo >= 0 && look.symbolNo <= 15 ? look.symbolNo : -1);
   ColorBox->setCurrentIndex(look.colorNo >= 0 && look.colorNo <= 15 ? look.colorNo : -1);
   SmoothingBox->setChecked(look.smoothing);
-  ShowAxis(Y, Selected().Info, 2);
+  ShowAxis(Y, shown_.y);
 }
 
 void TModPlot::PlotLineBoxChange(int entry) {
   if (!plot_ || entry < 0 || entry >= static_cast<int>(plot_->Lines.size())) return;
-  Selected() = backupLine_;  // formats written into the line shown before are undone
   plotNo_ = entry + 1;
   ShowLine();
 }
 
+const PlotInfoRec& TModPlot::AxisLine(int axis) const {
+  const int line = axis == 1 ? 0 : AxisLineIndex(plotNo_ - 1);
+  return plot_->Lines[static_cast<std::size_t>(line)].Info;
+}
+
+// The stored bounds in the chosen format; a bound shown this way is not
+// taken as typed, so the axis keeps its exact value.
 void TModPlot::FormatChanged(AxisControls& a, int axis) {
   if (!plot_ || showing_) return;
-  PlotInfoRec& line = Selected().Info;
-  line.Form[axis] = {DecForm{a.Style->currentIndex() == 0 ? DecStyle::FloatDecimal : DecStyle::FixedDecimal,
-                             static_cast<std::int16_t>(a.Digits->currentIndex())}};
-  a.Min->setText(FromSingleByte(AxisBoundText(line.MinV[axis].LongValue(), line.Form[axis])));
-  a.Max->setText(FromSingleByte(AxisBoundText(line.MaxV[axis].LongValue(), line.Form[axis])));
+  const DecForm form{a.Style->currentIndex() == 0 ? DecStyle::FloatDecimal : DecStyle::FixedDecimal,
+                     static_cast<std::int16_t>(a.Digits->currentIndex())};
+  const PlotInfoRec& line = AxisLine(axis);
+  AxisBoxes& shown = axis == 1 ? shown_.x : shown_.y;
+  shown.min = AxisBoundText(line.MinV[axis].LongValue(), form);
+  shown.max = AxisBoundText(line.MaxV[axis].LongValue(), form);
+  a.Min->setText(FromSingleByte(shown.min));
+  a.Max->setText(FromSingleByte(shown.max));
 }
 
 void TModPlot::ScaleChanged(AxisControls& a) {
@@ -186,13 +198,18 @@ void TModPlot::ScaleChanged(AxisControls& a) {
   }
 }
 
-AxisBoxes TModPlot::Read(const AxisControls& a) const {
+AxisBoxes TModPlot::Read(const AxisControls& a, const AxisBoxes& shown) const {
   AxisBoxes b;
-  b.min = a.Min->text().toStdString();
-  b.max = a.Max->text().toStdString();
-  b.interval = a.Interval->text().toStdString();
+  b.min = ToSingleByte(a.Min->text());
+  b.max = ToSingleByte(a.Max->text());
+  b.interval = ToSingleByte(a.Interval->text());
   b.form = {a.Style->currentIndex() == 0 ? DecStyle::FloatDecimal : DecStyle::FixedDecimal,
             static_cast<std::int16_t>(a.Digits->currentIndex())};
+  // A format the boxes cannot show (no labels, more than 9 digits) stays
+  // while they are left as they showed it.
+  if (a.Style->currentIndex() == StyleIndex(shown.form.Style) &&
+      a.Digits->currentIndex() == std::clamp<int>(shown.form.Digits, 0, 9))
+    b.form = shown.form;
   b.log = a.Log->isChecked();
   b.grid = a.Gridlines->isChecked();
   return b;
@@ -213,17 +230,17 @@ void TModPlot::OKBtnClick() {
   if (!plot_) return;
   ModifyPlotBoxes b;
   b.entry = PlotLineBox->currentIndex();
-  b.sizeX = X.Size->text().toStdString();
-  b.sizeY = Y.Size->text().toStdString();
-  b.x = Read(X);
-  b.y = Read(Y);
+  b.sizeX = ToSingleByte(X.Size->text());
+  b.sizeY = ToSingleByte(Y.Size->text());
+  b.x = Read(X, shown_.x);
+  b.y = Read(Y, shown_.y);
   b.look = {std::max(0, LineBox->currentIndex()), std::max(0, SymbolBox->currentIndex()),
             std::max(0, ColorBox->currentIndex()), SmoothingBox->isChecked()};
   // An unknown look stored in the line stays as it was.
   if (LineBox->currentIndex() < 0) b.look.lineNo = Selected().Info.LineNo;
   if (SymbolBox->currentIndex() < 0) b.look.symbolNo = Selected().Info.SymbolNo;
   if (ColorBox->currentIndex() < 0) b.look.colorNo = Selected().Info.ColorNo;
-  const BoxProblem p = ApplyModifyPlot(*plot_, b);
+  const BoxProblem p = ApplyModifyPlot(*plot_, shown_, b);
   if (!p.ok()) {
     QLineEdit* box = BoxOf(p.box);
     box->setFocus();
@@ -239,16 +256,11 @@ void TModPlot::OKBtnClick() {
 void TModPlot::DeleteClick() {
   if (!plot_) return;
   const int entry = PlotLineBox->currentIndex();
-  Selected() = backupLine_;  // formats written into it go with it, or stay undone
   outcome_ = DeletePlotLine(*plot_, entry) ? LineDeleted : OnlyLineDeleted;
   accept();
 }
 
 void TModPlot::reject() {
-  if (plot_ && !plot_->Lines.empty()) {
-    plot_->Lines.front() = backupFirst_;
-    Selected() = backupLine_;
-  }
   outcome_ = Cancelled;
   QDialog::reject();
 }

@@ -1,7 +1,7 @@
 #pragma once
-// "Modify Plot": the axes of the plot and the look of one of its lines.
-// OK applies what was typed, Cancel (or Escape) puts the lines back as they
-// were, Delete removes the selected line.
+// "Modify Plot": the axes the plot draws with and the look of one of its
+// lines. OK applies what was changed (nothing is written before), Cancel
+// (or Escape) leaves the plot as it was, Delete removes the selected line.
 
 #include <QDialog>
 
@@ -50,19 +50,21 @@ class TModPlot : public QDialog {
 
  private:
   QWidget* AxisGroup(const QString& title, AxisControls& a);
-  void ShowAxis(AxisControls& a, const PlotInfoRec& line, int axis);
+  void ShowAxis(AxisControls& a, const AxisBoxes& b);
   void ShowLine();
-  // The format boxes write the selected line's format at once.
+  // The format boxes show the axis's bounds in the chosen format.
   void FormatChanged(AxisControls& a, int axis);
   void ScaleChanged(AxisControls& a);
-  AxisBoxes Read(const AxisControls& a) const;
+  AxisBoxes Read(const AxisControls& a, const AxisBoxes& shown) const;
   QLineEdit* BoxOf(PlotBox box) const;
   PlotLine& Selected() const { return plot_->Lines[static_cast<std::size_t>(plotNo_ - 1)]; }
+  // The line whose axis `axis` the boxes show.
+  const PlotInfoRec& AxisLine(int axis) const;
 
   QtPrompts& prompts_;
   Plot* plot_ = nullptr;
   int plotNo_ = 1;  // the selected line, 1-based
-  PlotLine backupLine_, backupFirst_;
+  ModifyPlotBoxes shown_;  // the boxes as the dialog filled them
   Outcome outcome_ = Cancelled;
   bool showing_ = false;
 };

@@ -150,8 +150,11 @@ TPlotForm::TPlotForm(ChildHost& host) : TGForm(host, kPlotWindow) {
 
 void TPlotForm::OpenModifyPlot(Plot& plot) {
   TModPlot dialog(Host().Prompts(), this);
+  const Plot before = plot;
   switch (dialog.Run(plot, windowTitle())) {
     case TModPlot::Applied:
+      if (!(plot == before)) Changed();  // OK on what was shown changes nothing
+      break;
     case TModPlot::LineDeleted: Changed(); break;
     case TModPlot::OnlyLineDeleted: DisposeCurrentPlot(); break;  // its last line takes the plot
     default: break;
@@ -334,15 +337,30 @@ void TPlotForm::FitPaintBox() {
 
 void TPlotForm::FormActivate() { IsVisible = true; }
 
+// The client area from the plot's origin, drawn for the clipboard: curves
+// and symbols not cut at the plot area, every Y label drawn.
 QImage TPlotForm::CopyImage() const {
   Plot* plot = Plots().MPtr();
-  return plot ? PlotImage(*plot, 1) : QImage();
+  if (!plot) return {};
+  const QSize client = ScrollBox->viewport()->size();
+  const qreal ratio = PaintBox->devicePixelRatioF();
+  QImage image(client * ratio, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(ratio);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.scale(Scale(), Scale());
+  PainterPlotCanvas canvas(&painter);
+  PlotPaint paint;
+  paint.target = PlotPaintTarget::Clipboard;
+  DisplayPlot(*plot, canvas, paint);
+  return image;
 }
 
 void TPlotForm::CopyWindow() {
   const QImage image = CopyImage();
   if (image.isNull()) return;
   QGuiApplication::clipboard()->setImage(image);
+  PaintBox->update();  // the window shows its own paint again
 }
 
 void TPlotForm::CopyData() {

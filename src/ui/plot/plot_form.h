@@ -78,7 +78,8 @@ class TPlotForm : public TGForm {
   void OpenModifyPlot(Plot& plot);
   void OpenTextDialog(Plot& plot, int item);
 
-  // The current plot as a picture, and on the clipboard (Copy Window).
+  // The current plot as a picture of the client area, drawn for the
+  // clipboard, and on the clipboard (Copy Window).
   QImage CopyImage() const;
   void CopyWindow();
   // The current plot's columns on the clipboard as tab-separated text.

@@ -67,7 +67,8 @@ TPlotMonthlyDlg::TPlotMonthlyDlg(QWidget* parent, ProjectState& s, QtPrompts& pr
 
   auto* variable = new QGroupBox("Y-Axis Variable", this);
   ListBox1 = new TQuantityList(variable);
-  ListBox1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  // Each click toggles its item, so Control has its one meaning: keep typed bounds.
+  ListBox1->setSelectionMode(QAbstractItemView::MultiSelection);
   ListBox1->setMinimumHeight(Px(130));
   MinXV = new QLineEdit(variable);
   MaxXV = new QLineEdit(variable);
@@ -155,11 +156,19 @@ std::vector<MonthlyQuantity> TPlotMonthlyDlg::Selected() const {
 }
 
 void TPlotMonthlyDlg::ListBox1Click() {
-  // Control keeps bounds typed by hand while lines are added or taken away.
-  if (ListBox1->ControlHeld)
+  // Control keeps bounds typed by hand while lines are added or taken away;
+  // bounds the dialog proposed follow the selection.
+  if (ListBox1->ControlHeld && BoundsTyped())
     OKBtn->setEnabled(!ListBox1->selectedItems().isEmpty());
   else
     FillFields();
+}
+
+bool TPlotMonthlyDlg::BoundsTyped() const {
+  if (!Proposed.any) return !MinXV->text().isEmpty() || !MaxXV->text().isEmpty();
+  const DecForm form = ChosenForm();
+  return MinXV->text().toStdString() != FormatValue(Proposed.min, form) ||
+         MaxXV->text().toStdString() != FormatValue(Proposed.max, form);
 }
 
 void TPlotMonthlyDlg::FillFields() {

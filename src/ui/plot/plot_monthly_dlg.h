@@ -21,8 +21,8 @@ namespace solmon::ui {
 
 class QtPrompts;
 
-// The list of quantities; it remembers whether Control was held in the
-// click or key press that changed its selection.
+// The list of quantities: each click toggles its item. It remembers whether
+// Control was held in the click or key press that changed its selection.
 class TQuantityList : public QListWidget {
   Q_OBJECT
  public:
@@ -66,8 +66,10 @@ class TPlotMonthlyDlg : public QDialog {
   bool Run();
   void FormActivate();
   void RebuildList();
-  // The proposal for the selection, unless Control is held.
+  // The proposal for the selection, unless Control is held over typed bounds.
   void ListBox1Click();
+  // The bounds differ from the proposal the dialog shows.
+  bool BoundsTyped() const;
   void FillFields();
   void FormatChange();
   void LinearXClick();

@@ -126,6 +126,28 @@ TEST(DisplayPlot, LogAxisOfFourDecadesLabelsPowersOfTenWithRaisedExponents) {
   EXPECT_EQ(leftTicks, 5);
 }
 
+// The "10" stands on the label's baseline: a pixel above its tick on a Y
+// axis, 1.5 line heights below the axis on X. (The recorder's baseline is
+// the font size below the top of the text.)
+TEST(DisplayPlot, TheTenOfAnExponentLabelStandsOnTheBaseline) {
+  LineSpec s;
+  testing::SetLogAxis(s, 1, 1, 1000, {DecStyle::FloatDecimal, 0});
+  testing::SetLogAxis(s, 2, 1, 1000, {DecStyle::FloatDecimal, 0});
+  Plot p = OneLinePlot(s, {1, 1000}, {1, 1000});
+  const auto c = Drawn(p);
+  std::vector<int> yBaselines;
+  for (const auto* d : c.All(PlotOp::Text)) {
+    if (d->text != "10") continue;
+    const int baseline = d->points[0].y + d->font.size;
+    if (d->points[0].y > 300)
+      EXPECT_EQ(baseline, 300 + 21) << "X label at " << d->points[0].x;
+    else
+      yBaselines.push_back(baseline);
+  }
+  // Decades of the Y axis at 300, 217, 133 and 50 (250 pixels for 3 decades).
+  EXPECT_EQ(yBaselines, (std::vector<int>{299, 216, 132, 49}));
+}
+
 TEST(DisplayPlot, ExponentLabelsWithMantissaShowASmallTimes) {
   LineSpec s;
   s.xMin = 0;
@@ -305,7 +327,7 @@ TEST(DisplayPlot, LegendsShowTheLineSampleAndSymbolInTheLineColour) {
   RecordingPlotCanvas c;
   DisplayPlot(p, c);
   int legends = 0;
-  int previousRight = 0;
+  int previousRight = 0, previousTextEnd = 0;
   for (const PlotTextRec& t : p.Texts) {
     if (t.LegendPlotNo == 0) continue;
     ++legends;
@@ -322,6 +344,9 @@ TEST(DisplayPlot, LegendsShowTheLineSampleAndSymbolInTheLineColour) {
         EXPECT_EQ(d->pen, LineStylePen(CurvePenCode(line.LineNo), line.ColorNo, 1));
       }
     EXPECT_TRUE(sample) << t.theText.Text();
+    // The sample stands clear of the text of the legend before it.
+    EXPECT_GT(from.x, previousTextEnd + 10) << t.theText.Text();
+    previousTextEnd = t.theRect.Right;
     // The symbol (filled, with a white halo) centred 14 pixels left of the text.
     bool symbol = false;
     for (const auto& d : c.ops)

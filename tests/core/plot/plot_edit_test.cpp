@@ -1,12 +1,16 @@
-// The plot dialogs' effect on a plot: the axis line rule, refused boxes,
-// intervals, deleting a line with its legend, and the text item's boxes.
+// The plot dialogs' effect on a plot: the axes the boxes show, unchanged
+// boxes changing nothing, the axis line rule, refused boxes, intervals,
+// deleting a line with its legend, and the text item's boxes.
 
 #include "core/plot/plot_edit.h"
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "support/plot_fixtures.h"
 #include "support/plot_recorder.h"
+#include "support/study_fixtures.h"
 
 namespace solmon {
 namespace {
@@ -20,12 +24,7 @@ class PlotEditTest : public ::testing::Test {
   // The boxes as the dialog opens them with line `entry` selected.
   ModifyPlotBoxes Opened(int entry) {
     PlotLineEntries(plot);
-    ModifyPlotBoxes b;
-    b.entry = entry;
-    b.x = AxisBoxesOf(plot.Lines[0].Info, 1);
-    b.y = AxisBoxesOf(plot.Lines[static_cast<std::size_t>(entry)].Info, 2);
-    b.look = LookBoxesOf(plot.Lines[static_cast<std::size_t>(entry)].Info);
-    return b;
+    return ModifyPlotBoxesOf(plot, entry);
   }
   static double Min(const PlotLine& l, int axis) { return l.Info.MinV[axis].Value(); }
   static double Max(const PlotLine& l, int axis) { return l.Info.MaxV[axis].Value(); }
@@ -49,6 +48,62 @@ TEST_F(PlotEditTest, TheBoxesShowTheAxisInItsFormatAndTheIntervalWithOneDigitMor
   EXPECT_EQ(x.interval, "10.00");
   plot.Lines[0].Info.MajorTicks[1] = 0;
   EXPECT_EQ(AxisBoxesOf(plot.Lines[0].Info, 1).interval, "60.00");  // no ticks: the whole range
+}
+
+// The dialog opens on the last line; its boxes show the X axis that is
+// drawn (the first line's) and the Y axis of the axis line.
+TEST(ModifyPlotBoxes, ShowTheAxesThePlotDrawsWith) {
+  RecordingPlotCanvas measure;
+  PlotStore store;
+  Plot& study = testing::AddParametricPlot(store, measure);
+  ASSERT_EQ(study.Lines.size(), 2u);
+  const ModifyPlotBoxes last = ModifyPlotBoxesOf(study, 1);
+  EXPECT_TRUE(last.x.grid);  // the solar fraction's grid, not the savings line's
+  EXPECT_EQ(last.y.min, AxisBoundText(-2000, {DecStyle::FixedDecimal, 0}));  // the savings scale
+  EXPECT_FALSE(last.y.grid);
+  EXPECT_EQ(last.look.colorNo, 1);
+  const ModifyPlotBoxes first = ModifyPlotBoxesOf(study, 0);
+  EXPECT_EQ(first.y.max, "1.00");
+  EXPECT_TRUE(first.y.grid);
+
+  // A change of the X axis while the second line is selected goes to the
+  // drawn axis and to the second line's points, the rest of each stays.
+  ModifyPlotBoxes typed = last;
+  typed.x.max = "6.0";
+  ASSERT_TRUE(ApplyModifyPlot(study, last, typed).ok());
+  EXPECT_EQ(study.Lines[0].Info.MaxV[1].Value(), 6);
+  EXPECT_EQ(study.Lines[1].Info.MaxV[1].Value(), 6);
+  EXPECT_EQ(study.Lines[0].Info.MinV[1].Value(), 1.25);  // shown as "1.2" or "1.3": kept
+  EXPECT_TRUE(study.Lines[0].Info.GridLines[1]);
+  EXPECT_FALSE(study.Lines[1].Info.GridLines[1]);
+}
+
+// OK on the boxes as they were opened leaves the plot byte for byte as it
+// was, whichever line is selected: a plot of a study, a monthly plot, and
+// plots read from files (fields no box shows exactly, Booleans stored as 2).
+TEST(ModifyPlotBoxes, OkOnUnchangedBoxesChangesNothing) {
+  RecordingPlotCanvas measure;
+  PlotStore store;
+  std::vector<Plot> plots{testing::AddParametricPlot(store, measure),
+                          testing::AddMonthlyPlot(store, measure),
+                          testing::AddThreeLinePlot(store, measure, 12)};
+  std::mt19937 rng(5);
+  for (int i = 0; i < 20; ++i) plots.push_back(testing::RandomValidPlot(rng));
+  for (auto& h : testing::HostilePlots()) plots.push_back(h.plot);
+  Plot& loaded = plots[3];
+  loaded.Lines[0].Info.DoSpline = 2;
+  loaded.Lines[0].Info.GridLines[1] = 2;
+  loaded.Info.AxisSizeNo[2] = 120;  // no size a dialog accepts
+  for (std::size_t k = 0; k < plots.size(); ++k) {
+    Plot& p = plots[k];
+    PlotLineEntries(p);
+    for (int entry = 0; entry < static_cast<int>(p.Lines.size()); ++entry) {
+      const auto before = testing::PlotFileBytes(p);
+      const ModifyPlotBoxes shown = ModifyPlotBoxesOf(p, entry);
+      EXPECT_TRUE(ApplyModifyPlot(p, shown, shown).ok()) << k << " entry " << entry;
+      EXPECT_EQ(testing::PlotFileBytes(p), before) << k << " entry " << entry;
+    }
+  }
 }
 
 // The second line's entry moves the drawn X axis (the first line's) too; the

@@ -138,11 +138,12 @@ TEST(MakeNewPlot, TitlesAndLegendsOfAStudyWithTwoScales) {
   EXPECT_EQ(item(1).theRect, (TRect{50, 175, 999, 999}));
   EXPECT_EQ(item(2).theText.Text(), "Life-Cycle Savings [$]");
   EXPECT_EQ(item(2).theRect, (TRect{510, 175, 999, 999}));
-  // Legends: 6 pixels a character at size 12, 25 apart, 20 above the area.
+  // Legends: measured at 12 points (16 pixels: 8 a character), 25 apart,
+  // 20 above the area; drawn at 12 pixels.
   EXPECT_EQ(item(3).LegendPlotNo, 1);
-  EXPECT_EQ(item(3).theRect, (TRect{125, 30, 125 + 84, 46}));
+  EXPECT_EQ(item(3).theRect, (TRect{125, 30, 125 + 112, 46}));
   EXPECT_EQ(item(4).LegendPlotNo, 2);
-  EXPECT_EQ(item(4).theRect.Left, 125 + 84 + 25);
+  EXPECT_EQ(item(4).theRect.Left, 125 + 112 + 25);
   EXPECT_EQ(item(4).SizeNo, 12);
   EXPECT_EQ(item(4).StyleNo, 0);
 
