@@ -122,6 +122,9 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
 std::string FormatValue(long double value, DecForm form) {
+  // A damaged file can hand over a value that is no number; it shows as such.
+  if (std::isnan(value)) return "nan";
+  if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
   std::string text;
   const long double magnitude = std::fabs(value);
   const bool hugeOrTiny =

@@ -8,6 +8,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <random>
 
 namespace solmon {
@@ -48,7 +49,10 @@ INSTANTIATE_TEST_SUITE_P(
                       // The double nearest 0.145 lies below it.
                       FormatCase{0.145, Fixed(2), "0.14"}, FormatCase{1e99, Fixed(2), "inf"},
                       FormatCase{-1e99, Fixed(0), "-inf"},
-                      FormatCase{1e36, Fixed(2), "1.000000000000E+0036"}));
+                      FormatCase{1e36, Fixed(2), "1.000000000000E+0036"},
+                      // From a damaged file: no number, shown as such instead of failing.
+                      FormatCase{std::numeric_limits<double>::quiet_NaN(), Fixed(2), "nan"},
+                      FormatCase{-std::numeric_limits<double>::infinity(), Float(2), "-inf"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Scientific, FormatValueCases,
