@@ -39,6 +39,25 @@ TEST_F(CalculateTest, ShowsTheThermalAndEconomicReports) {
   EXPECT_FALSE(econ->isVisible());
 }
 
+// The report windows say which location they report; their text does not
+// change.
+TEST_F(CalculateTest, TheReportsCaptionsNameTheLocation) {
+  seed.LocationName = "MADISON WI";
+  Start();
+  app->CalculateClick();
+  const QString dash = QString::fromUtf8(" \u2013 ");
+  EXPECT_EQ(app->Report(kThermalWindow)->windowTitle(), "Thermal Output" + dash + "MADISON WI");
+  EXPECT_EQ(app->Report(kEconomicWindow)->windowTitle(), "Economics Output" + dash + "MADISON WI");
+  const auto text = app->Report(kThermalWindow)->CopyText();
+
+  state.LocationName = "Z\xdcRICH CHE";  // single-byte, as the weather files hold it
+  state.InvalidateResults();
+  app->CalculateClick();
+  EXPECT_EQ(app->Report(kThermalWindow)->windowTitle(), "Thermal Output" + dash + QString::fromUtf8("Z\xc3\x9cRICH CHE"));
+  EXPECT_EQ(app->Report(kEconomicWindow)->windowTitle(), "Economics Output" + dash + QString::fromUtf8("Z\xc3\x9cRICH CHE"));
+  EXPECT_EQ(app->Report(kThermalWindow)->CopyText(), text);
+}
+
 TEST_F(CalculateTest, TheReportsOpenBesideTheSheetsWhenThereIsRoom) {
   seed.Layout.Sheets[1].Rect = {0, 0, 550, 430};  // the shipped layout
   seed.Layout.Sheets[2].Rect = {560, 0, 1110, 335};
@@ -75,9 +94,8 @@ TEST_F(CalculateTest, TheFluidQuestionCanStopTheRun) {
   prompts.yesNo = false;
   app->CalculateClick();
   ASSERT_EQ(prompts.messages.size(), 1u);
-  EXPECT_EQ(prompts.messages[0].rfind("Check collector specific heat: The collector fluid "
-                                      "specific heat is  1.30.  Is this value correct?", 0),
-            0u);
+  EXPECT_EQ(prompts.messages[0], "Check collector specific heat: The collector fluid specific heat is  1.30 "
+                                 "kJ/kg-C (water: about 4.19 kJ/kg-C).  Is this value correct?");
   EXPECT_FALSE(state.ResultsValid);
   ASSERT_NE(app->Report(kThermalWindow), nullptr);
   EXPECT_FALSE(app->Report(kThermalWindow)->isVisible());
