@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QMdiArea>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 
 #include "support/calc_fixture.h"
@@ -102,6 +104,23 @@ TEST_F(CalculateTest, TheFluidQuestionCanStopTheRun) {
   prompts.yesNo = true;
   app->CalculateClick();
   EXPECT_TRUE(app->Report(kThermalWindow)->isVisible());
+}
+
+// On screen the question wraps between words, never inside "kJ/kg-C".
+TEST(FluidQuestionBox, AUnitIsNotBrokenAtItsHyphen) {
+  QtPrompts prompts;
+  QString shown;
+  QTimer::singleShot(0, qApp, [&shown] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    shown = box->text();
+    box->button(QMessageBox::No)->click();
+  });
+  EXPECT_FALSE(prompts.AskYesNo("Check collector specific heat",
+                                "The collector fluid specific heat is  1.30 kJ/kg-C (water: about 4.19 "
+                                "kJ/kg-C).  Is this value correct?"));
+  EXPECT_EQ(shown, QString::fromUtf8("The collector fluid specific heat is  1.30 kJ/\u2060kg\u2011C (water: "
+                                     "about 4.19 kJ/\u2060kg\u2011C).  Is this value correct?"));
 }
 
 TEST_F(CalculateTest, CalculationMessagesAreShownAfterTheRun) {
