@@ -55,8 +55,10 @@ TEST_F(CalculateTest, TheReportsCaptionsNameTheLocation) {
   state.LocationName = "Z\xdcRICH CHE";  // single-byte, as the weather files hold it
   state.InvalidateResults();
   app->CalculateClick();
-  EXPECT_EQ(app->Report(kThermalWindow)->windowTitle(), "Thermal Output" + dash + QString::fromUtf8("Z\xc3\x9cRICH CHE"));
-  EXPECT_EQ(app->Report(kEconomicWindow)->windowTitle(), "Economics Output" + dash + QString::fromUtf8("Z\xc3\x9cRICH CHE"));
+  EXPECT_EQ(app->Report(kThermalWindow)->windowTitle(),
+            "Thermal Output" + dash + QString::fromUtf8("Z\xc3\x9cRICH CHE"));
+  EXPECT_EQ(app->Report(kEconomicWindow)->windowTitle(),
+            "Economics Output" + dash + QString::fromUtf8("Z\xc3\x9cRICH CHE"));
   EXPECT_EQ(app->Report(kThermalWindow)->CopyText(), text);
 }
 
@@ -96,8 +98,9 @@ TEST_F(CalculateTest, TheFluidQuestionCanStopTheRun) {
   prompts.yesNo = false;
   app->CalculateClick();
   ASSERT_EQ(prompts.messages.size(), 1u);
-  EXPECT_EQ(prompts.messages[0], "Check collector specific heat: The collector fluid specific heat is  1.30 "
-                                 "kJ/kg-C (water: about 4.19 kJ/kg-C).  Is this value correct?");
+  EXPECT_EQ(prompts.messages[0],
+            "Check collector specific heat: The collector fluid specific heat is  1.30 "
+            "kJ/kg-C (water: about 4.19 kJ/kg-C).  Is this value correct?");
   EXPECT_FALSE(state.ResultsValid);
   ASSERT_NE(app->Report(kThermalWindow), nullptr);
   EXPECT_FALSE(app->Report(kThermalWindow)->isVisible());
@@ -116,11 +119,13 @@ TEST(FluidQuestionBox, AUnitIsNotBrokenAtItsHyphen) {
     shown = box->text();
     box->button(QMessageBox::No)->click();
   });
-  EXPECT_FALSE(prompts.AskYesNo("Check collector specific heat",
-                                "The collector fluid specific heat is  1.30 kJ/kg-C (water: about 4.19 "
-                                "kJ/kg-C).  Is this value correct?"));
-  EXPECT_EQ(shown, QString::fromUtf8("The collector fluid specific heat is  1.30 kJ/\u2060kg\u2011C (water: "
-                                     "about 4.19 kJ/\u2060kg\u2011C).  Is this value correct?"));
+  EXPECT_FALSE(
+      prompts.AskYesNo("Check collector specific heat",
+                       "The collector fluid specific heat is  1.30 kJ/kg-C (water: about 4.19 "
+                       "kJ/kg-C).  Is this value correct?"));
+  EXPECT_EQ(shown, QString::fromUtf8(
+                       "The collector fluid specific heat is  1.30 kJ/\u2060kg\u2011C (water: "
+                       "about 4.19 kJ/\u2060kg\u2011C).  Is this value correct?"));
 }
 
 TEST_F(CalculateTest, CalculationMessagesAreShownAfterTheRun) {

@@ -93,7 +93,8 @@ TEST_F(KeyboardMouseTest, CtrlASelectsAFieldsTextAndElsewhereCopiesTheWindow) {
   report->BringToFront();
   report->setFocus();
   QTest::keyClick(report, Qt::Key_A, Qt::ControlModifier);
-  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), report->CopyText().value_or("none"));
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
+            report->CopyText().value_or("none"));
 }
 
 // Escape gives up a text that was not accepted, or not yet: the field shows

@@ -8,8 +8,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
-#include <QTimer>
 #include <QTextBrowser>
+#include <QTimer>
 
 #include "ui/common/screen_scale.h"
 #include "ui/help/help_window.h"
@@ -186,7 +186,9 @@ void WaitForInput() {
 // The caption names the open project and marks unsaved changes, whatever
 // made them: a field, a choice, a plot.
 TEST_F(MainWindowTest, TheCaptionNamesTheProjectAndMarksUnsavedChanges) {
-  const auto caption = [](const char* name) { return QString::fromUtf8(name) + QString::fromUtf8("[*] \u2013 Solmon"); };
+  const auto caption = [](const char* name) {
+    return QString::fromUtf8(name) + QString::fromUtf8("[*] \u2013 Solmon");
+  };
   StartApp();
   EXPECT_EQ(app->windowTitle(), caption("Defaults.SMN"));
   WaitForInput();
@@ -220,10 +222,12 @@ TEST_F(MainWindowTest, EveryMenuOpensFromTheKeyboard) {
   for (QAction* menu : app->menuBar()->actions()) {
     const QKeySequence alt = QKeySequence::mnemonic(menu->text());
     EXPECT_FALSE(alt.isEmpty()) << menu->text().toStdString();
-    EXPECT_FALSE(seen.contains(alt)) << menu->text().toStdString() << " and " << seen[alt].toStdString();
+    EXPECT_FALSE(seen.contains(alt))
+        << menu->text().toStdString() << " and " << seen[alt].toStdString();
     seen[alt] = menu->text();
   }
-  for (auto [key, menu] : {std::pair{Qt::Key_W, app->WeatherMenu}, std::pair{Qt::Key_N, app->WindowMenu}}) {
+  for (auto [key, menu] :
+       {std::pair{Qt::Key_W, app->WeatherMenu}, std::pair{Qt::Key_N, app->WindowMenu}}) {
     QTest::keyClick(app.get(), key, Qt::AltModifier);
     EXPECT_TRUE(menu->isVisible()) << menu->title().toStdString();
     menu->close();

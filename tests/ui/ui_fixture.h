@@ -44,7 +44,8 @@ class ScriptedPrompts : public QtPrompts {
     startFolders.push_back(startIn);
     return Next();
   }
-  QString ChooseSaveFile(const QString&, const QString&, const QString&, const QString& startIn) override {
+  QString ChooseSaveFile(const QString&, const QString&, const QString&,
+                         const QString& startIn) override {
     startFolders.push_back(startIn);
     return Next();
   }

@@ -151,8 +151,9 @@ TEST_F(WeatherDialogsTest, SouthOfTheEquatorTheAzimuthRowsSayThatZeroFacesNorth)
   ASSERT_EQ(state.LocationName, "SYDNEY AUS");
   EXPECT_EQ(unit(6)->text(), "degrees, 0 = N");  // "Collector azimuth (South=0)"
   EXPECT_FALSE(unit(6)->toolTip().isEmpty());
-  EXPECT_LE(unit(6)->fontMetrics().horizontalAdvance(unit(6)->text()), unit(6)->contentsRect().width());
-  EXPECT_EQ(unit(5)->text(), "degrees");  // the slope
+  EXPECT_LE(unit(6)->fontMetrics().horizontalAdvance(unit(6)->text()),
+            unit(6)->contentsRect().width());
+  EXPECT_EQ(unit(5)->text(), "degrees");                  // the slope
   EXPECT_EQ(Sheet(2).Controls(6).Edit->text(), azimuth);  // the number stays as it is
   app->ChooseCollector(4);
   EXPECT_EQ(unit(7)->text(), "degrees, 0 = N");  // "Axis azimuth (South=0)"

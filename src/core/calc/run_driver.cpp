@@ -131,8 +131,8 @@ std::string FluidQuestion(const ProjectState& s, int row, double cp) {
   const std::string unit = " " + UnitEntry(unitNo).Name(english ? kEnglish : kSI);
   const bool air = s.SheetKind[kSystemSheet] == 1;
   const double typical = air ? (english ? 0.24 : 1.0) : (english ? 1.0 : 4.19);
-  return "The collector fluid specific heat is" + value + unit + " (" + (air ? "air" : "water") + ": about " +
-         FormatValue(typical, form) + unit + ").  Is this value correct?";
+  return "The collector fluid specific heat is" + value + unit + " (" + (air ? "air" : "water") +
+         ": about " + FormatValue(typical, form) + unit + ").  Is this value correct?";
 }
 
 }  // namespace

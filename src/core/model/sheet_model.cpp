@@ -20,7 +20,8 @@ std::string SheetRow::ValueText() const {
 bool SheetRow::IsSurfaceAzimuth() const {
   // Window, wall, collector and tracking-axis azimuth.
   static constexpr std::array kAzimuths{35, 42, 105, 121};
-  return Kind == RowKind::Numeric && std::find(kAzimuths.begin(), kAzimuths.end(), ParamNo) != kAzimuths.end();
+  return Kind == RowKind::Numeric &&
+         std::find(kAzimuths.begin(), kAzimuths.end(), ParamNo) != kAzimuths.end();
 }
 
 bool SheetModel::ZeroFacesNorth(int row) const {

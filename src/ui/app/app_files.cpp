@@ -86,7 +86,8 @@ void TSOLMONApp::SetSaveCaption() {
 }
 
 void TSOLMONApp::OpenClick() {
-  const QString choice = prompts_.ChooseOpenFile(kOpenTitle, kOpenFilter, paths_.WritableFolderFor(FileName));
+  const QString choice =
+      prompts_.ChooseOpenFile(kOpenTitle, kOpenFilter, paths_.WritableFolderFor(FileName));
   if (!choice.isEmpty() && ConfirmLeaveProject() && SetupWindows(choice)) {
     SetSaveCaption();
     RefreshMenus();

@@ -185,8 +185,9 @@ void TSOLMONApp::DestroySheet(int w) {
 }
 
 void TSOLMONApp::UpdateTitle() {
-  const QString title =
-      FileName.isEmpty() ? QString("Solmon") : QFileInfo(FileName).fileName() + QStringLiteral("[*] \u2013 Solmon");
+  const QString title = FileName.isEmpty()
+                            ? QString("Solmon")
+                            : QFileInfo(FileName).fileName() + QStringLiteral("[*] \u2013 Solmon");
   if (windowTitle() != title) setWindowTitle(title);
   if (isWindowModified() != s_.Modified) setWindowModified(s_.Modified);
 }

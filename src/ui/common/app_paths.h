@@ -28,9 +28,10 @@ struct AppPaths {
   QString DefaultsToOpen() const;
   // Where saving the defaults project writes: the user's copy.
   QString UserDefaults() const;
-  // The folder a dialog that saves something of project `file` starts in:
-  // the project's own folder; the user's documents folder while the project
-  // is the defaults project (the shipped one or the user's copy), never the
+  // Where the user's files go while project `file` is open (the file
+  // dialogs start there, a bare output name is written there): the
+  // project's own folder; the user's documents folder while it is the
+  // defaults project (the shipped one or the user's copy), never the
   // program's folder or the user's data folder.
   QString WritableFolderFor(const QString& file) const;
 };

@@ -79,7 +79,8 @@ void QtPrompts::ErrorDialog(const QString& text) {
   QMessageBox::critical(parent_, "Error", text, QMessageBox::Ok);
 }
 
-QString QtPrompts::ChooseOpenFile(const QString& title, const QString& filter, const QString& startIn) {
+QString QtPrompts::ChooseOpenFile(const QString& title, const QString& filter,
+                                  const QString& startIn) {
   return QFileDialog::getOpenFileName(parent_, title, startIn, filter, nullptr,
                                       QFileDialog::ReadOnly);
 }

@@ -28,7 +28,8 @@ class QtPrompts : public UserPrompts {
   virtual void ErrorDialog(const QString& text);
   // The standard file dialogs; an empty result means Cancel. `startIn`: the
   // folder the dialog opens in (empty: the platform's choice).
-  virtual QString ChooseOpenFile(const QString& title, const QString& filter, const QString& startIn = {});
+  virtual QString ChooseOpenFile(const QString& title, const QString& filter,
+                                 const QString& startIn = {});
   virtual QString ChooseSaveFile(const QString& title, const QString& filter,
                                  const QString& defaultSuffix, const QString& startIn = {});
   // Several existing files at once; empty means Cancel.

@@ -32,7 +32,9 @@ void TReportPaintBox::paintEvent(QPaintEvent*) {
 
 namespace {
 
-QString BaseCaption(int w) { return w == kThermalWindow ? "Thermal Output" : "Economics Output"; }
+QString BaseCaption(int w) {
+  return w == kThermalWindow ? "Thermal Output" : "Economics Output";
+}
 
 }  // namespace
 
@@ -49,7 +51,8 @@ TOutputForm::TOutputForm(ChildHost& host, int w) : TGForm(host, w) {
 
 void TOutputForm::ShowLocation(const std::string& locationName) {
   const QString name = FromSingleByte(locationName).trimmed();
-  setWindowTitle(name.isEmpty() ? BaseCaption(Tag()) : BaseCaption(Tag()) + QStringLiteral(" \u2013 ") + name);
+  setWindowTitle(name.isEmpty() ? BaseCaption(Tag())
+                                : BaseCaption(Tag()) + QStringLiteral(" \u2013 ") + name);
 }
 
 void TOutputForm::Render(ReportOutput& out) {

@@ -74,7 +74,8 @@ bool LeaveToCommand(const TInputForm* form, QEvent* e) {
 }
 
 bool IsSelectAll(QEvent* e) {
-  return e->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(e)->matches(QKeySequence::SelectAll);
+  return e->type() == QEvent::ShortcutOverride &&
+         static_cast<QKeyEvent*>(e)->matches(QKeySequence::SelectAll);
 }
 
 }  // namespace
@@ -195,9 +196,10 @@ TUnitL::TUnitL(int unitNo, QWidget* parent)
 void TUnitL::ShowUnits(int unitSystem, bool zeroFacesNorth) {
   const QString name = QString::fromStdString(UnitText.Name(unitSystem));
   setText(zeroFacesNorth ? name + ", 0 = N" : name);
-  setToolTip(zeroFacesNorth ? "South of the equator an azimuth of 0 faces north, toward the equator; "
-                              "east is negative, west positive."
-                            : QString());
+  setToolTip(zeroFacesNorth
+                 ? "South of the equator an azimuth of 0 faces north, toward the equator; "
+                   "east is negative, west positive."
+                 : QString());
 }
 
 TCaptionLabel::TCaptionLabel(TInputForm* form, int tag, QWidget* parent)
@@ -265,7 +267,8 @@ void TInputForm::BuildRow(QWidget* area, int i) {
   }
   c.UnitL = new TUnitL(r.UnitNo, area);
   // To the right edge of the rows: room for an azimuth's note.
-  c.UnitL->setGeometry(Px(left + width + 5), Px(top - 22), Px(kAreaWidth - left - width - 5), Px(20));
+  c.UnitL->setGeometry(Px(left + width + 5), Px(top - 22), Px(kAreaWidth - left - width - 5),
+                       Px(20));
 }
 
 void TInputForm::PlaceWindow() {

@@ -77,7 +77,8 @@ TEST(FluidCheck, QuestionTextAndRejection) {
   EXPECT_EQ(RunCalculation(s, true, prompts), RunOutcome::Cancelled);
   ASSERT_EQ(prompts.questions.size(), 1u);
   EXPECT_EQ(prompts.questions[0],
-            "Check collector specific heat|The collector fluid specific heat is  4.19 Btu/lb-F (water: about "
+            "Check collector specific heat|The collector fluid specific heat is  4.19 Btu/lb-F "
+            "(water: about "
             "1.00 Btu/lb-F).  Is this value correct?");
   EXPECT_EQ(s.ParamBlock, block);
   EXPECT_FALSE(s.ResultsValid);
@@ -106,8 +107,9 @@ TEST(FluidCheck, TheQuestionGivesTheUnitsAndTheFluidsTypicalValue) {
     prompts.answer = false;
     EXPECT_FALSE(FluidSpecificHeatAccepted(s, prompts));
     ASSERT_EQ(prompts.questions.size(), 1u);
-    EXPECT_EQ(prompts.questions[0], std::string("Check collector specific heat|The collector fluid specific heat is") +
-                                        t.question + ".  Is this value correct?");
+    EXPECT_EQ(prompts.questions[0],
+              std::string("Check collector specific heat|The collector fluid specific heat is") +
+                  t.question + ".  Is this value correct?");
   }
 }
 

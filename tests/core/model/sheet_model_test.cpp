@@ -82,8 +82,8 @@ TEST_F(SheetModelTest, AzimuthZeroFacesNorthSouthOfTheEquator) {
     int sheet, kind, row;  // the row and, below, whether it is an azimuth
     bool azimuth;
   };
-  const Case rows[] = {{2, 1, 6, true},  {2, 1, 5, false}, {2, 2, 6, true},  {2, 3, 8, true},
-                       {2, 4, 7, true},  {1, 4, 5, true},  {1, 5, 5, true},  {1, 8, 7, true},
+  const Case rows[] = {{2, 1, 6, true},  {2, 1, 5, false}, {2, 2, 6, true}, {2, 3, 8, true},
+                       {2, 4, 7, true},  {1, 4, 5, true},  {1, 5, 5, true}, {1, 8, 7, true},
                        {1, 4, 4, false}, {2, 5, 6, false}};
   for (const double latitude : {-33.9, 0.0, 43.1}) {
     s.Location.Record.Latitude = DoubleToReal6(latitude);
