@@ -62,7 +62,8 @@ if [ "$desktop" = 1 ] && command -v xvfb-run >/dev/null; then
 "$1" --no-about &
 pid=$!
 if command -v xdotool >/dev/null; then
-  id="$(timeout 20 xdotool search --sync --name '^Solmon$' | head -1)"
+  # The main window's caption names the project: "Defaults.SMN – Solmon".
+  id="$(timeout 20 xdotool search --sync --onlyvisible --name '^Defaults\.SMN.* Solmon$' | head -1)"
   [ -n "$id" ] || { kill $pid; exit 3; }
   sleep 1
   xdotool windowfocus --sync "$id" key ctrl+q

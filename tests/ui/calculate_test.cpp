@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QMdiArea>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 
 #include "support/calc_fixture.h"
@@ -37,6 +39,27 @@ TEST_F(CalculateTest, ShowsTheThermalAndEconomicReports) {
   ASSERT_TRUE(Field(1, 3)->GetValue());
   EXPECT_FALSE(thermal->isVisible());
   EXPECT_FALSE(econ->isVisible());
+}
+
+// The report windows say which location they report; their text does not
+// change.
+TEST_F(CalculateTest, TheReportsCaptionsNameTheLocation) {
+  seed.LocationName = "MADISON WI";
+  Start();
+  app->CalculateClick();
+  const QString dash = QString::fromUtf8(" \u2013 ");
+  EXPECT_EQ(app->Report(kThermalWindow)->windowTitle(), "Thermal Output" + dash + "MADISON WI");
+  EXPECT_EQ(app->Report(kEconomicWindow)->windowTitle(), "Economics Output" + dash + "MADISON WI");
+  const auto text = app->Report(kThermalWindow)->CopyText();
+
+  state.LocationName = "Z\xdcRICH CHE";  // single-byte, as the weather files hold it
+  state.InvalidateResults();
+  app->CalculateClick();
+  EXPECT_EQ(app->Report(kThermalWindow)->windowTitle(),
+            "Thermal Output" + dash + QString::fromUtf8("Z\xc3\x9cRICH CHE"));
+  EXPECT_EQ(app->Report(kEconomicWindow)->windowTitle(),
+            "Economics Output" + dash + QString::fromUtf8("Z\xc3\x9cRICH CHE"));
+  EXPECT_EQ(app->Report(kThermalWindow)->CopyText(), text);
 }
 
 TEST_F(CalculateTest, TheReportsOpenBesideTheSheetsWhenThereIsRoom) {
@@ -75,15 +98,34 @@ TEST_F(CalculateTest, TheFluidQuestionCanStopTheRun) {
   prompts.yesNo = false;
   app->CalculateClick();
   ASSERT_EQ(prompts.messages.size(), 1u);
-  EXPECT_EQ(prompts.messages[0].rfind("Check collector specific heat: The collector fluid "
-                                      "specific heat is  1.30.  Is this value correct?", 0),
-            0u);
+  EXPECT_EQ(prompts.messages[0],
+            "Check collector specific heat: The collector fluid specific heat is  1.30 "
+            "kJ/kg-C (water: about 4.19 kJ/kg-C).  Is this value correct?");
   EXPECT_FALSE(state.ResultsValid);
   ASSERT_NE(app->Report(kThermalWindow), nullptr);
   EXPECT_FALSE(app->Report(kThermalWindow)->isVisible());
   prompts.yesNo = true;
   app->CalculateClick();
   EXPECT_TRUE(app->Report(kThermalWindow)->isVisible());
+}
+
+// On screen the question wraps between words, never inside "kJ/kg-C".
+TEST(FluidQuestionBox, AUnitIsNotBrokenAtItsHyphen) {
+  QtPrompts prompts;
+  QString shown;
+  QTimer::singleShot(0, qApp, [&shown] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    shown = box->text();
+    box->button(QMessageBox::No)->click();
+  });
+  EXPECT_FALSE(
+      prompts.AskYesNo("Check collector specific heat",
+                       "The collector fluid specific heat is  1.30 kJ/kg-C (water: about 4.19 "
+                       "kJ/kg-C).  Is this value correct?"));
+  EXPECT_EQ(shown, QString::fromUtf8(
+                       "The collector fluid specific heat is  1.30 kJ/\u2060kg\u2011C (water: "
+                       "about 4.19 kJ/\u2060kg\u2011C).  Is this value correct?"));
 }
 
 TEST_F(CalculateTest, CalculationMessagesAreShownAfterTheRun) {

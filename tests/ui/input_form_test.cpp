@@ -236,15 +236,6 @@ TEST_F(InputFormTest, CopyWindowPutsTheSheetOnTheClipboard) {
   EXPECT_TRUE(text.startsWith("Active Domestic Hot Water System\rLocation\tMADISON WI\t\r"))
       << text.toStdString();
   EXPECT_TRUE(text.contains("Daily hot water usage\t10.0\tliters\r"));
-
-  // Ctrl+A in a field is Copy Window too, not select-all.
-  QGuiApplication::clipboard()->clear();
-  TMyEdit* usage = Field(1, 5);
-  usage->setFocus(Qt::MouseFocusReason);
-  usage->deselect();
-  QTest::keyClick(usage, Qt::Key_A, Qt::ControlModifier);
-  EXPECT_FALSE(usage->hasSelectedText());
-  EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith("Active Domestic Hot Water System"));
 }
 
 // A page of 60 lines, 100 dots apart.

@@ -56,7 +56,7 @@ TEST_F(KeyboardMouseTest, MainWindowShortcutsWorkFromInsideAField) {
   ua->setFocus(Qt::MouseFocusReason);
   ua->selectAll();
   QTest::keyClicks(ua, "250");
-  QTest::keyClick(ua, Qt::Key_A, Qt::ControlModifier);  // Copy Window, with the typed value
+  app->CopyWindowItem->trigger();  // Copy Window, with the typed value
   EXPECT_TRUE(QGuiApplication::clipboard()->text().contains("Building UA (0 if only DHW)\t250\t"))
       << QGuiApplication::clipboard()->text().toStdString();
   EXPECT_EQ(state.ParamValue(1, 2, 3), 250);
@@ -65,6 +65,66 @@ TEST_F(KeyboardMouseTest, MainWindowShortcutsWorkFromInsideAField) {
   QTest::keyClick(ua, Qt::Key_F2);
   ASSERT_NE(app->Report(kThermalWindow), nullptr);
   EXPECT_TRUE(app->Report(kThermalWindow)->isVisible());
+}
+
+// Ctrl+A in a value field selects its text, as in every program: typing 3
+// then replaces the value instead of being added to it. Where no text field
+// has the focus (a choice box, a report) it is Copy Window.
+TEST_F(KeyboardMouseTest, CtrlASelectsAFieldsTextAndElsewhereCopiesTheWindow) {
+  QGuiApplication::clipboard()->setText("before");
+  TMyEdit* efficiency = Field(1, 5);  // 50.00
+  efficiency->setFocus(Qt::MouseFocusReason);
+  efficiency->end(false);
+  QTest::keyClick(efficiency, Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(efficiency->selectedText(), "50.00");
+  QTest::keyClicks(efficiency, "3");
+  QTest::keyClick(efficiency, Qt::Key_Tab);
+  EXPECT_EQ(state.ParamValue(1, 2, 5), 3);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "before");
+
+  Sheet(1).Controls(6).Toggle->setFocus(Qt::MouseFocusReason);
+  QTest::keyClick(Sheet(1).Controls(6).Toggle, Qt::Key_A, Qt::ControlModifier);
+  EXPECT_TRUE(QGuiApplication::clipboard()->text().contains("Efficiency of fuel usage\t3\t%"))
+      << QGuiApplication::clipboard()->text().toStdString();
+
+  app->CalculateClick();
+  TOutputForm* report = app->Report(kThermalWindow);
+  ASSERT_TRUE(report && report->isVisible());
+  report->BringToFront();
+  report->setFocus();
+  QTest::keyClick(report, Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
+            report->CopyText().value_or("none"));
+}
+
+// Escape gives up a text that was not accepted, or not yet: the field shows
+// the stored value again and nothing stands in the way of the next command.
+TEST_F(KeyboardMouseTest, EscapePutsTheStoredValueBack) {
+  TMyEdit* efficiency = Field(1, 5);  // 50.00
+  efficiency->setFocus(Qt::MouseFocusReason);
+  efficiency->selectAll();
+  QTest::keyClicks(efficiency, "7");
+  QTest::keyClick(efficiency, Qt::Key_Escape);
+  EXPECT_EQ(efficiency->text(), "50.00");
+  EXPECT_EQ(QApplication::focusWidget(), efficiency);
+  QTest::keyClick(efficiency, Qt::Key_Tab);
+  EXPECT_TRUE(prompts.errors.empty());
+  EXPECT_FALSE(state.Modified);
+
+  efficiency->setFocus(Qt::MouseFocusReason);
+  efficiency->selectAll();
+  QTest::keyClicks(efficiency, "150");
+  QTest::keyClick(efficiency, Qt::Key_Tab);
+  ASSERT_EQ(prompts.errors.size(), 1u);
+  ASSERT_EQ(QApplication::focusWidget(), efficiency);
+  QTest::keyClick(efficiency, Qt::Key_Escape);
+  EXPECT_EQ(efficiency->text(), "50.00");
+  EXPECT_EQ(app->RejectedField(), nullptr);
+  EXPECT_EQ(state.ParamValue(1, 2, 5), 50);
+  QTest::keyClick(efficiency, Qt::Key_F2);  // no longer stopped by the rejected text
+  ASSERT_NE(app->Report(kThermalWindow), nullptr);
+  EXPECT_TRUE(app->Report(kThermalWindow)->isVisible());
+  EXPECT_EQ(prompts.errors.size(), 1u);
 }
 
 TEST_F(KeyboardMouseTest, TheWheelScrollsTheSheetOverAChoiceBoxThatWasNotClicked) {

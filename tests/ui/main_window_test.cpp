@@ -1,11 +1,15 @@
 // The main window: start-up, the File menu with its recent files, kinds
 // creating and destroying sheets, menus and their enabling rules.
 
+#include <QEventLoop>
 #include <QFile>
+#include <QMap>
 #include <QMdiArea>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 
 #include "ui/common/screen_scale.h"
 #include "ui/help/help_window.h"
@@ -32,7 +36,7 @@ class MainWindowTest : public UiTest {};
 
 TEST_F(MainWindowTest, FirstStartShowsTheDefaultSheetsAndTheFixedFileMenu) {
   StartApp();
-  EXPECT_EQ(app->windowTitle(), "Solmon");
+  EXPECT_EQ(app->windowTitle(), QString::fromUtf8("Defaults.SMN[*] \u2013 Solmon"));
   EXPECT_EQ(Texts(app->FileMenu->actions()),
             (QStringList{"&Open", "Save", "&Save as", "Export Plot...", "-", "&Print", "Export PDF...",
                          "Printer Set&up", "-", "E&xit", "-"}));
@@ -170,6 +174,65 @@ TEST_F(MainWindowTest, OpenAndSaveRoundTripAProject) {
   EXPECT_EQ(prompts.kinds.back(), 0);
   EXPECT_EQ(app->FileName, Path("house.SMN"));
   EXPECT_EQ(Field(1, 3)->text(), "321");
+}
+
+// Lets the program wait for input once, as it does after every event.
+void WaitForInput() {
+  QEventLoop loop;
+  QTimer::singleShot(0, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+// The caption names the open project and marks unsaved changes, whatever
+// made them: a field, a choice, a plot.
+TEST_F(MainWindowTest, TheCaptionNamesTheProjectAndMarksUnsavedChanges) {
+  const auto caption = [](const char* name) {
+    return QString::fromUtf8(name) + QString::fromUtf8("[*] \u2013 Solmon");
+  };
+  StartApp();
+  EXPECT_EQ(app->windowTitle(), caption("Defaults.SMN"));
+  WaitForInput();
+  EXPECT_FALSE(app->isWindowModified());
+  Field(1, 3)->setText("321");
+  ASSERT_TRUE(Field(1, 3)->GetValue());
+  WaitForInput();
+  EXPECT_TRUE(app->isWindowModified());
+
+  prompts.files = {Path("house.SMN")};
+  app->SaveAsClick();
+  EXPECT_EQ(app->windowTitle(), caption("house.SMN"));
+  EXPECT_FALSE(app->isWindowModified());
+  app->ChooseSystem(7);
+  WaitForInput();
+  EXPECT_TRUE(app->isWindowModified());
+  app->SaveClick();
+  EXPECT_FALSE(app->isWindowModified());
+
+  prompts.files = {Path(kDefaultsFile)};
+  app->OpenClick();
+  EXPECT_EQ(app->windowTitle(), caption("Defaults.SMN"));
+  EXPECT_FALSE(app->isWindowModified());
+}
+
+// Every menu has its own Alt letter; Weather keeps W and Window takes N.
+TEST_F(MainWindowTest, EveryMenuOpensFromTheKeyboard) {
+  StartApp();
+  QApplication::setActiveWindow(app.get());
+  QMap<QKeySequence, QString> seen;
+  for (QAction* menu : app->menuBar()->actions()) {
+    const QKeySequence alt = QKeySequence::mnemonic(menu->text());
+    EXPECT_FALSE(alt.isEmpty()) << menu->text().toStdString();
+    EXPECT_FALSE(seen.contains(alt))
+        << menu->text().toStdString() << " and " << seen[alt].toStdString();
+    seen[alt] = menu->text();
+  }
+  for (auto [key, menu] :
+       {std::pair{Qt::Key_W, app->WeatherMenu}, std::pair{Qt::Key_N, app->WindowMenu}}) {
+    QTest::keyClick(app.get(), key, Qt::AltModifier);
+    EXPECT_TRUE(menu->isVisible()) << menu->title().toStdString();
+    menu->close();
+    app->menuBar()->setActiveAction(nullptr);
+  }
 }
 
 TEST_F(MainWindowTest, SaveTakesTheSheetsWhereTheyStandAndOpenPlacesThem) {

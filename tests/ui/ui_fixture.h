@@ -40,8 +40,13 @@ class ScriptedPrompts : public QtPrompts {
     return yesNo;
   }
   void ErrorDialog(const QString& text) override { errors.push_back(text.toStdString()); }
-  QString ChooseOpenFile(const QString&, const QString&) override { return Next(); }
-  QString ChooseSaveFile(const QString&, const QString&, const QString&, const QString&) override {
+  QString ChooseOpenFile(const QString&, const QString&, const QString& startIn) override {
+    startFolders.push_back(startIn);
+    return Next();
+  }
+  QString ChooseSaveFile(const QString&, const QString&, const QString&,
+                         const QString& startIn) override {
+    startFolders.push_back(startIn);
     return Next();
   }
   QStringList ChooseOpenFiles(const QString&, const QString&) override {
@@ -71,6 +76,7 @@ class ScriptedPrompts : public QtPrompts {
   std::vector<int> kinds;
   std::vector<std::string> errors;
   std::vector<QUrl> opened;
+  std::vector<QString> startFolders;  // where each file dialog started
   bool yesNo = true;
   bool openResult = true;
   int beeps = 0;

@@ -7,12 +7,14 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "core/base/install_paths.h"
 #include "core/files/project_file.h"
 #include "core/weather/weather_file.h"
 #include "support/sample_project.h"
 #include "support/weather_fixtures.h"
+#include "ui/print/print_dlg.h"
 #include "ui/weather/chg_view_dlg.h"
 #include "ui/weather/select_wea_dialog.h"
 #include "ui_fixture.h"
@@ -43,6 +45,8 @@ class UserFoldersTest : public ::testing::Test {
     paths.config = user.path() + "/config/";
     paths.data = user.path() + "/data/";
     paths.weather = user.path() + "/data/weather/";
+    paths.documents = user.path() + "/Documents/";
+    QDir().mkpath(paths.documents);
     WriteWeatherFile((paths.shipped + "US.WEA").toStdString(),
                      {MakeRecord("Z\xdcRICH CHE", 47.4, {.tAmb = 50}), MakeRecord("MADISON WI", 43.1)});
     ProjectState seed;
@@ -86,6 +90,38 @@ TEST_F(UserFoldersTest, SavingTheDefaultsMakesTheUsersCopyWhichTheNextStartOpens
   Start();
   EXPECT_EQ(app->DefaultFileName, paths.data + kDefaultsFile);
   EXPECT_EQ(app->FileName, paths.data + kDefaultsFile);
+}
+
+// The file dialogs of Open, Save as and Export PDF start in the user's
+// documents folder while the defaults project is open (the shipped one or
+// the user's copy), never in the program's or the user's data folder; a
+// project of the user's keeps them beside it.
+TEST_F(UserFoldersTest, FileDialogsStartInTheDocumentsFolderWhileTheDefaultsAreOpen) {
+  Start();
+  const auto dialogsStartIn = [this] {
+    prompts.startFolders.clear();
+    app->OpenClick();
+    app->SaveAsClick();
+    QTimer::singleShot(0, app.get(), [this] {
+      app->PrintDlg->OKBtn->click();  // to a PDF file: its dialog, cancelled
+      app->PrintDlg->CancelBtn->click();
+    });
+    app->ExportPdfClick();
+    return prompts.startFolders;
+  };
+  const std::vector<QString> documents(3, paths.documents);
+  EXPECT_EQ(dialogsStartIn(), documents);
+
+  prompts.answers = {MessageButton::OK};
+  app->SaveClick();  // the user's copy of the defaults
+  ASSERT_EQ(app->FileName, paths.data + kDefaultsFile);
+  EXPECT_EQ(dialogsStartIn(), documents);
+
+  QDir().mkpath(user.path() + "/projects");
+  prompts.files = {user.path() + "/projects/house.SMN"};
+  app->SaveAsClick();
+  ASSERT_EQ(app->FileName, user.path() + "/projects/house.SMN");
+  EXPECT_EQ(dialogsStartIn(), std::vector<QString>(3, user.path() + "/projects/"));
 }
 
 TEST_F(UserFoldersTest, ExitWritesTheRecentFilesInTheConfigFolder) {

@@ -132,6 +132,38 @@ TEST_F(WeatherDialogsTest, AllLocationsOfAFile) {
   d.doAllBox->setChecked(false);
 }
 
+// A collector at SYDNEY faces north at azimuth 0, whatever "(South=0)" its
+// caption says: south of the equator the unit says so beside the field.
+TEST_F(WeatherDialogsTest, SouthOfTheEquatorTheAzimuthRowsSayThatZeroFacesNorth) {
+  WriteWeatherFile(Wea("SOUTH.WEA"), {MakeRecord("SYDNEY AUS", -33.9)});
+  const auto choose = [this](int file, int location) {
+    WhenModal([this, file, location] {
+      TSelectWEADialog& d = *app->SelectWEADialog;
+      d.ListBox1->setCurrentRow(file);
+      d.ListBox2->setCurrentRow(location);
+      d.OKBtnClick();
+    });
+    app->SelectLocationItem->trigger();
+  };
+  const auto unit = [this](int row) { return Sheet(2).Controls(row).UnitL; };
+  const QString azimuth = Sheet(2).Controls(6).Edit->text();
+  choose(1, 0);
+  ASSERT_EQ(state.LocationName, "SYDNEY AUS");
+  EXPECT_EQ(unit(6)->text(), "degrees, 0 = N");  // "Collector azimuth (South=0)"
+  EXPECT_FALSE(unit(6)->toolTip().isEmpty());
+  EXPECT_LE(unit(6)->fontMetrics().horizontalAdvance(unit(6)->text()),
+            unit(6)->contentsRect().width());
+  EXPECT_EQ(unit(5)->text(), "degrees");                  // the slope
+  EXPECT_EQ(Sheet(2).Controls(6).Edit->text(), azimuth);  // the number stays as it is
+  app->ChooseCollector(4);
+  EXPECT_EQ(unit(7)->text(), "degrees, 0 = N");  // "Axis azimuth (South=0)"
+
+  choose(0, 0);
+  ASSERT_EQ(state.LocationName, "ALAMOSA CO");
+  EXPECT_EQ(unit(7)->text(), "degrees");
+  EXPECT_TRUE(unit(7)->toolTip().isEmpty());
+}
+
 TEST_F(WeatherDialogsTest, AWeatherDirectoryWithoutWeatherFilesSaysSo) {
   QFile::remove(QString::fromStdString(Wea("CO.WEA")));
   QFile::remove(QString::fromStdString(Wea("TEN.WEA")));

@@ -132,6 +132,21 @@ RunOutcome RunAllLocations(Calculation& c, const RunRequest& request) {
   return stopped ? RunOutcome::Stopped : RunOutcome::Completed;
 }
 
+// The question names the value with its units and what the system's fluid
+// typically has: air in the pebble-bed system, water in the liquid ones.
+std::string FluidQuestion(const ProjectState& s, int row, double cp) {
+  const DecForm form{DecStyle::FixedDecimal, 2};
+  std::string value = FormatValue(cp, form);
+  if (value.size() < 6) value.insert(0, 6 - value.size(), ' ');
+  const bool english = s.UnitSystem == 1;
+  const int unitNo = CatalogueEntry(kCollectorSheet, s.SheetKind[kCollectorSheet], row).unit;
+  const std::string unit = " " + UnitEntry(unitNo).Name(english ? kEnglish : kSI);
+  const bool air = s.SheetKind[kSystemSheet] == 1;
+  const double typical = air ? (english ? 0.24 : 1.0) : (english ? 1.0 : 4.19);
+  return "The collector fluid specific heat is" + value + unit + " (" + (air ? "air" : "water") +
+         ": about " + FormatValue(typical, form) + unit + ").  Is this value correct?";
+}
+
 }  // namespace
 
 bool FluidSpecificHeatAccepted(const ProjectState& s, UserPrompts& prompts,
@@ -152,10 +167,7 @@ bool FluidSpecificHeatAccepted(const ProjectState& s, UserPrompts& prompts,
   if (systemKind == 2 || systemKind == 6 || systemKind == 7)
     suspicious = d < stored(0.7) || d > stored(1.1);
   if (!suspicious) return true;
-  std::string value = FormatValue(cp, {DecStyle::FixedDecimal, 2});
-  if (value.size() < 6) value.insert(0, 6 - value.size(), ' ');
-  return prompts.AskYesNo("Check collector specific heat",
-                          "The collector fluid specific heat is" + value + ".  Is this value correct?");
+  return prompts.AskYesNo("Check collector specific heat", FluidQuestion(s, row, cp));
 }
 
 void WriteCollectorSlope(Calculation& c, double slope) {

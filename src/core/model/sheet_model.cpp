@@ -1,5 +1,6 @@
 #include "core/model/sheet_model.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <stdexcept>
@@ -15,6 +16,18 @@ std::string SheetRow::ValueText() const {
   const auto& items = ChoiceItems(Code);
   return Selection >= 0 && Selection < static_cast<int>(items.size()) ? items[Selection]
                                                                         : std::string();
+}
+
+bool SheetRow::IsSurfaceAzimuth() const {
+  // Window, wall, collector and tracking-axis azimuth.
+  static constexpr std::array kAzimuths{35, 42, 105, 121};
+  return Kind == RowKind::Numeric &&
+         std::find(kAzimuths.begin(), kAzimuths.end(), ParamNo) != kAzimuths.end();
+}
+
+bool SheetModel::ZeroFacesNorth(int row) const {
+  // Latitude 0 counts as the north, as the sun's azimuth does there.
+  return Row(row).IsSurfaceAzimuth() && Real6ToDouble(s_.Location.Record.Latitude) < 0;
 }
 
 SheetModel::SheetModel(ProjectState& s, int window) : s_(s), w_(window) {

@@ -59,6 +59,9 @@ struct SheetRow {
   const std::string& UnitName(int unitSystem) const { return UnitText.Name(unitSystem); }
   // The text printed and copied: the field's text or the chosen item.
   std::string ValueText() const;
+  // The direction a window, wall, collector or tracking axis faces, counted
+  // from the direction facing the equator in both hemispheres.
+  bool IsSurfaceAzimuth() const;
 };
 
 enum class CommitOutcome {
@@ -102,6 +105,9 @@ class SheetModel {
   double StoredValue(int row) const { return s_.ParamValue(w_, kind_, row); }
   // The unit system the sheet's values are shown in.
   int Units() const { return units_; }
+  // Row `row` is a surface azimuth and the current location lies south of
+  // the equator, where its 0 faces north (whatever "South=0" its caption says).
+  bool ZeroFacesNorth(int row) const;
 
   // The commit of a value field (on focus loss and before menu commands).
   // After Rejected the caller shows ErrorMessage and then records the time

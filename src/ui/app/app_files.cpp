@@ -71,6 +71,7 @@ bool TSOLMONApp::SetupWindows(const QString& fileName, const std::string& whenUn
   ShowSheetsAfterSetup();
   // The project is the file's until the user changes it.
   s_.Modified = false;
+  UpdateTitle();
   return true;
 }
 
@@ -85,7 +86,8 @@ void TSOLMONApp::SetSaveCaption() {
 }
 
 void TSOLMONApp::OpenClick() {
-  const QString choice = prompts_.ChooseOpenFile(kOpenTitle, kOpenFilter);
+  const QString choice =
+      prompts_.ChooseOpenFile(kOpenTitle, kOpenFilter, paths_.WritableFolderFor(FileName));
   if (!choice.isEmpty() && ConfirmLeaveProject() && SetupWindows(choice)) {
     SetSaveCaption();
     RefreshMenus();
@@ -119,6 +121,7 @@ bool TSOLMONApp::WriteProjectTo(const QString& path) {
   CaptureLayout();
   try {
     WriteProject(s_, path.toStdString());
+    UpdateTitle();
     return true;
   } catch (const std::exception& e) {
     prompts_.ShowMessageBox(e.what(), 0, true);
@@ -153,12 +156,14 @@ void TSOLMONApp::SaveClick() {
 
 void TSOLMONApp::SaveAsClick() {
   if (!CommitActiveEdit()) return;
-  const QString choice = prompts_.ChooseSaveFile(kSaveTitle, kSaveFilter, "SMN");
+  const QString choice =
+      prompts_.ChooseSaveFile(kSaveTitle, kSaveFilter, "SMN", paths_.WritableFolderFor(FileName));
   if (!choice.isEmpty()) {
     const bool defaults = choice == DefaultFileName || choice == paths_.shipped + kDefaultsFile;
     if (defaults && !ConfirmDefaultSave()) return;
     if (defaults ? !SaveUserDefaults() : !WriteProjectTo(choice)) return;
     FileName = defaults ? paths_.UserDefaults() : choice;
+    UpdateTitle();
     SetSaveCaption();
     if (TInputForm* system = Sheet(kSystemWindow)) {
       QString caption = system->windowTitle();

@@ -24,7 +24,8 @@ constexpr const char* kSystem = "&System";
 constexpr const char* kCollector = "&Collector";
 constexpr const char* kWeather = "&Weather";
 constexpr const char* kRun = "&Run/Plot";
-constexpr const char* kWindow = "&Window";
+// Alt+W is the Weather menu's; the Window menu takes Alt+N.
+constexpr const char* kWindow = "Wi&ndow";
 constexpr const char* kHelp = "&Help";
 
 }  // namespace

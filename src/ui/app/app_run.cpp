@@ -50,11 +50,13 @@ void TSOLMONApp::CalculateClick() {
   }
   QApplication::restoreOverrideCursor();
   if (s_.ResultsValid && !IsAllLocations(s_.LocationIndex)) {
+    Report(kThermalWindow)->ShowLocation(s_.LocationName);
     Report(kThermalWindow)->BringToFront();
     s_.ResultsValid = true;
     if (Sheet(kEconomicsWindow)) {
       TOutputForm* econ = EnsureReport(kEconomicWindow);
       econ->Hide();
+      econ->ShowLocation(s_.LocationName);
       econ->BringToFront();
     }
   }

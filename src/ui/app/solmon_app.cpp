@@ -1,10 +1,12 @@
 #include "ui/app/solmon_app.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCloseEvent>
 #include <algorithm>
 #include <cmath>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMenu>
@@ -51,6 +53,10 @@ TSOLMONApp::TSOLMONApp(ProjectState& state, QtPrompts& prompts, const AppPaths& 
   setCentralWidget(mdi_);
   connect(mdi_, &QMdiArea::subWindowActivated, this,
           [this](QMdiSubWindow* w) { ChildActivated(qobject_cast<TGForm*>(w)); });
+  // Whatever changed the project (a field, a dialog, a plot), the caption
+  // shows it once the event has been handled.
+  connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+          [this] { UpdateTitle(); });
   menus_.Build(menuBar(), this, [this] { return CommitActiveEdit(); });
   for (QMenu* m : {FileMenu, EditMenu, PreferencesMenu, SystemMenu, CollectorMenu, WeatherMenu, RunMenu,
                    WindowMenu, HelpMenu})
@@ -176,6 +182,14 @@ void TSOLMONApp::DestroySheet(int w) {
   mdi_->removeSubWindow(form);
   ForgetChild(form);
   delete form;
+}
+
+void TSOLMONApp::UpdateTitle() {
+  const QString title = FileName.isEmpty()
+                            ? QString("Solmon")
+                            : QFileInfo(FileName).fileName() + QStringLiteral("[*] \u2013 Solmon");
+  if (windowTitle() != title) setWindowTitle(title);
+  if (isWindowModified() != s_.Modified) setWindowModified(s_.Modified);
 }
 
 void TSOLMONApp::HideReportWindows() {

@@ -188,6 +188,11 @@ class TSOLMONApp : public QMainWindow, public WindowHooks, public SheetHost {
   QAction *HelpIndexItem, *ManualItem, *AboutItem;
   QList<QAction*> RecentItems;
 
+  // The caption names the open project, "name.SMN – Solmon", with the
+  // platform's mark while it has unsaved changes. It follows the project
+  // whenever the program waits for input.
+  void UpdateTitle();
+
   // Runs the enabling rules of every menu now.
   void RefreshMenus() { menus_.Refresh(); }
   // What opening a menu does (the Weather, Run/Plot and Window menus commit

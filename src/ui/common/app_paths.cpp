@@ -20,12 +20,14 @@ AppPaths AppPaths::ForExecutable(const QString& exeDir) {
   p.config = Folder(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
   p.data = Folder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
   p.weather = p.data + "weather/";
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  p.documents = Folder(QFileInfo(documents).isDir() ? documents : QDir::homePath());
   return p;
 }
 
 AppPaths AppPaths::InOneFolder(const QString& dir) {
   const QString d = Folder(dir);
-  return {d, d, d, d};
+  return {d, d, d, d, d};
 }
 
 QString AppPaths::UserDefaults() const { return data + kDefaultsFileName; }
@@ -35,9 +37,10 @@ QString AppPaths::DefaultsToOpen() const {
 }
 
 QString AppPaths::WritableFolderFor(const QString& file) const {
-  const QString folder = Folder(QFileInfo(file).absolutePath());
-  if (shipped != data && QDir(folder) == QDir(shipped)) return Folder(QDir::homePath());
-  return folder;
+  const QFileInfo project(file);
+  const QString folder = Folder(project.absolutePath());
+  const bool defaults = QDir(folder) == QDir(shipped) || project == QFileInfo(UserDefaults());
+  return defaults && !documents.isEmpty() ? documents : folder;
 }
 
 }  // namespace solmon::ui

@@ -13,6 +13,7 @@ struct AppPaths {
   QString config;   // SOLMON.FNL
   QString data;     // the user's Defaults.SMN
   QString weather;  // the user's weather files, looked for before the shipped ones
+  QString documents;  // where the user's own files go: projects, PDF files, outputs
   // Each ends with a "/".
 
   // An installed program or a build tree: the shipped folder found from the
@@ -27,9 +28,11 @@ struct AppPaths {
   QString DefaultsToOpen() const;
   // Where saving the defaults project writes: the user's copy.
   QString UserDefaults() const;
-  // A folder the user may write in for a file that belongs beside `file`:
-  // its own folder, unless that is the shipped (read-only) one; then the
-  // user's home.
+  // Where the user's files go while project `file` is open (the file
+  // dialogs start there, a bare output name is written there): the
+  // project's own folder; the user's documents folder while it is the
+  // defaults project (the shipped one or the user's copy), never the
+  // program's folder or the user's data folder.
   QString WritableFolderFor(const QString& file) const;
 };
 

@@ -21,6 +21,24 @@ QMessageBox::StandardButton ToQt(MessageButton b) {
   return QMessageBox::Ok;
 }
 
+// The box wraps a long question between words, never inside a unit such as
+// "kJ/kg-C": its hyphen becomes one that does not break, and nothing breaks
+// after its slash.
+QString UnbrokenWords(const std::string& text) {
+  const QString s = QString::fromStdString(text);
+  QString shown;
+  for (qsizetype i = 0; i < s.size(); ++i) {
+    const bool inWord = i > 0 && i + 1 < s.size() && !s[i - 1].isSpace() && !s[i + 1].isSpace();
+    if (inWord && s[i] == '-') {
+      shown += QChar(0x2011);  // non-breaking hyphen
+    } else {
+      shown += s[i];
+      if (inWord && s[i] == '/') shown += QChar(0x2060);  // word joiner
+    }
+  }
+  return shown;
+}
+
 }  // namespace
 
 MessageButton QtPrompts::ShowMessageBox(const std::string& text, int kind, bool beep) {
@@ -41,8 +59,8 @@ MessageButton QtPrompts::ShowMessageBox(const std::string& text, int kind, bool 
 }
 
 bool QtPrompts::AskYesNo(const std::string& caption, const std::string& text) {
-  return QMessageBox::question(parent_, QString::fromStdString(caption),
-                               QString::fromStdString(text), QMessageBox::Yes | QMessageBox::No,
+  return QMessageBox::question(parent_, QString::fromStdString(caption), UnbrokenWords(text),
+                               QMessageBox::Yes | QMessageBox::No,
                                QMessageBox::No) == QMessageBox::Yes;
 }
 
@@ -61,8 +79,9 @@ void QtPrompts::ErrorDialog(const QString& text) {
   QMessageBox::critical(parent_, "Error", text, QMessageBox::Ok);
 }
 
-QString QtPrompts::ChooseOpenFile(const QString& title, const QString& filter) {
-  return QFileDialog::getOpenFileName(parent_, title, QString(), filter, nullptr,
+QString QtPrompts::ChooseOpenFile(const QString& title, const QString& filter,
+                                  const QString& startIn) {
+  return QFileDialog::getOpenFileName(parent_, title, startIn, filter, nullptr,
                                       QFileDialog::ReadOnly);
 }
 

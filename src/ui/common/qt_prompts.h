@@ -26,9 +26,10 @@ class QtPrompts : public UserPrompts {
 
   // The rejection of a typed value: caption "Error", error icon, OK.
   virtual void ErrorDialog(const QString& text);
-  // The standard file dialogs; an empty result means Cancel.
-  virtual QString ChooseOpenFile(const QString& title, const QString& filter);
-  // `startIn`: the folder the dialog opens in (empty: the platform's choice).
+  // The standard file dialogs; an empty result means Cancel. `startIn`: the
+  // folder the dialog opens in (empty: the platform's choice).
+  virtual QString ChooseOpenFile(const QString& title, const QString& filter,
+                                 const QString& startIn = {});
   virtual QString ChooseSaveFile(const QString& title, const QString& filter,
                                  const QString& defaultSuffix, const QString& startIn = {});
   // Several existing files at once; empty means Cancel.

@@ -23,6 +23,7 @@ class AppPrintHost : public PrintHost {
   TPlotForm* PlotForm() const override { return app_.PlotForm(); }
   TChgViewDlg* WeatherDialog() const override { return app_.ChgViewDlg; }
   QString ProjectFileName() const override { return app_.FileName; }
+  QString SaveFolder() const override { return app_.Paths().WritableFolderFor(app_.FileName); }
   void FocusActiveChild() override {
     if (TGForm* child = app_.ActiveChild; child && child->IsVisible) {
       child->BringToFront();

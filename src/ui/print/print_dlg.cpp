@@ -190,8 +190,8 @@ void TPrintDlg::OKBtnClick() {
   const QString name = QFileInfo(host_.ProjectFileName()).fileName();
   std::unique_ptr<PrinterDevice> device;
   if (ToPdf()) {
-    const QString folder = QFileInfo(host_.ProjectFileName()).absolutePath();
-    const QString path = host_.Prompts().ChooseSaveFile("Export PDF", "PDF files (*.pdf)", "pdf", folder);
+    const QString path = host_.Prompts().ChooseSaveFile("Export PDF", "PDF files (*.pdf)", "pdf",
+                                                        host_.SaveFolder());
     if (path.isEmpty()) return;
     device = std::make_unique<PdfFileDevice>(path, printer_.pageLayout(), name);
   } else {

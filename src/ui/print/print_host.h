@@ -31,6 +31,8 @@ class PrintHost {
   virtual TChgViewDlg* WeatherDialog() const = 0;
   // The project's file name (empty when untitled).
   virtual QString ProjectFileName() const = 0;
+  // The folder the PDF file's dialog starts in.
+  virtual QString SaveFolder() const = 0;
   // After a job: the active child window in front, with the focus.
   virtual void FocusActiveChild() = 0;
 };

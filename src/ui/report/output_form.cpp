@@ -30,8 +30,16 @@ void TReportPaintBox::paintEvent(QPaintEvent*) {
   form_->PaintBox1Paint(painter);
 }
 
+namespace {
+
+QString BaseCaption(int w) {
+  return w == kThermalWindow ? "Thermal Output" : "Economics Output";
+}
+
+}  // namespace
+
 TOutputForm::TOutputForm(ChildHost& host, int w) : TGForm(host, w) {
-  setWindowTitle(Tag() == kThermalWindow ? "Thermal Output" : "Economics Output");
+  setWindowTitle(BaseCaption(Tag()));
   ScrollBox1 = new QScrollArea;
   ScrollBox1->setFrameShape(QFrame::NoFrame);
   ScrollBox1->setBackgroundRole(QPalette::Base);
@@ -39,6 +47,12 @@ TOutputForm::TOutputForm(ChildHost& host, int w) : TGForm(host, w) {
   PaintBox1->resize(Px(560), Px(330));
   ScrollBox1->setWidget(PaintBox1);
   setWidget(ScrollBox1);
+}
+
+void TOutputForm::ShowLocation(const std::string& locationName) {
+  const QString name = FromSingleByte(locationName).trimmed();
+  setWindowTitle(name.isEmpty() ? BaseCaption(Tag())
+                                : BaseCaption(Tag()) + QStringLiteral(" \u2013 ") + name);
 }
 
 void TOutputForm::Render(ReportOutput& out) {

@@ -39,6 +39,10 @@ class TOutputForm : public TGForm {
   TReportPaintBox* PaintBox1 = nullptr;
   int HelpContext = 0;
 
+  // The caption names the location whose results the window shows:
+  // "Thermal Output – MADISON WI". The report's text stays as it is.
+  void ShowLocation(const std::string& locationName);
+
   void PaintBox1Paint(QPainter& painter);
   void FormActivate() override;
   // The report as clipboard text; nothing when there is nothing to copy.

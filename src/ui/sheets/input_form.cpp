@@ -31,6 +31,7 @@ constexpr const char* kFlatControls =
     "QLineEdit:disabled, QComboBox:disabled { border-color: #c8c8c8; background: #f2f2f2; color: #a0a0a0; }"
     "QLineEdit:read-only { background: #fbfbfb; }";
 constexpr int kClientWidth = 550;
+constexpr int kAreaWidth = 530;  // the rows, inside the scroll box
 
 void SetBackground(QWidget* w, const QColor& color) {
   QPalette p = w->palette();
@@ -72,6 +73,11 @@ bool LeaveToCommand(const TInputForm* form, QEvent* e) {
   return true;
 }
 
+bool IsSelectAll(QEvent* e) {
+  return e->type() == QEvent::ShortcutOverride &&
+         static_cast<QKeyEvent*>(e)->matches(QKeySequence::SelectAll);
+}
+
 }  // namespace
 
 // ---- TMyEdit ------------------------------------------------------------
@@ -86,6 +92,9 @@ SheetRow& TMyEdit::Info() const { return form_->Model().Row(ItemNo); }
 bool TMyEdit::GetValue() { return form_->CommitField(this); }
 
 bool TMyEdit::event(QEvent* e) {
+  // Ctrl+A selects the field's text, as in any text field; elsewhere it is
+  // Copy Window.
+  if (IsSelectAll(e)) return QLineEdit::event(e);
   if (LeaveToCommand(form_, e)) return true;
   return QLineEdit::event(e);
 }
@@ -121,6 +130,13 @@ void TMyEdit::keyPressEvent(QKeyEvent* e) {
   const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
   if (form_ && enter && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
     form_->MoveFocus(true);
+    return;
+  }
+  // Escape gives up a text that was rejected or not yet taken: the field
+  // shows its stored value again.
+  if (form_ && e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+    form_->DiscardTyped(this);
+    selectAll();
     return;
   }
   if (!SheetKey(form_, form_ ? Info().HelpNo : 0, e)) QLineEdit::keyPressEvent(e);
@@ -177,6 +193,15 @@ TUnitL::TUnitL(int unitNo, QWidget* parent)
   setPalette(p);
 }
 
+void TUnitL::ShowUnits(int unitSystem, bool zeroFacesNorth) {
+  const QString name = QString::fromStdString(UnitText.Name(unitSystem));
+  setText(zeroFacesNorth ? name + ", 0 = N" : name);
+  setToolTip(zeroFacesNorth
+                 ? "South of the equator an azimuth of 0 faces north, toward the equator; "
+                   "east is negative, west positive."
+                 : QString());
+}
+
 TCaptionLabel::TCaptionLabel(TInputForm* form, int tag, QWidget* parent)
     : QLabel(parent), Tag(tag), form_(form) {
   setAutoFillBackground(true);
@@ -204,7 +229,7 @@ TInputForm::TInputForm(SheetHost& host, int w) : TGForm(host, w), host_(host) {
   SetBackground(area, Qt::white);
   rows_.resize(NInfo() + 1);
   for (int i = 1; i <= NInfo(); ++i) BuildRow(area, i);
-  area->setFixedSize(Px(530), Px(kRowHeight * NInfo() + 2));
+  area->setFixedSize(Px(kAreaWidth), Px(kRowHeight * NInfo() + 2));
   ScrollBox->setWidget(area);
   setWidget(ScrollBox);
   RefreshRows();
@@ -241,7 +266,9 @@ void TInputForm::BuildRow(QWidget* area, int i) {
     c.Toggle->setGeometry(Px(left), Px(top - 25), Px(width + 2), Px(23));
   }
   c.UnitL = new TUnitL(r.UnitNo, area);
-  c.UnitL->setGeometry(Px(left + width + 5), Px(top - 22), Px(100), Px(20));
+  // To the right edge of the rows: room for an azimuth's note.
+  c.UnitL->setGeometry(Px(left + width + 5), Px(top - 22), Px(kAreaWidth - left - width - 5),
+                       Px(20));
 }
 
 void TInputForm::PlaceWindow() {
@@ -305,7 +332,8 @@ void TInputForm::RefreshRows() {
     }
     c.Caption->setEnabled(r.Enabled());
     c.UnitL->setEnabled(r.Enabled());
-    c.UnitL->ShowUnits(units);
+    c.UnitL->ShowUnits(units, model_->ZeroFacesNorth(i));
+    c.Edit->setToolTip(c.UnitL->toolTip());
   }
 }
 

@@ -81,7 +81,9 @@ class TUnitL : public QLabel {
   TUnitL(int unitNo, QWidget* parent);
   int UnitNo;
   Unit UnitText;
-  void ShowUnits(int unitSystem) { setText(QString::fromStdString(UnitText.Name(unitSystem))); }
+  // The unit name; for an azimuth at a location south of the equator also
+  // that its 0 faces north there.
+  void ShowUnits(int unitSystem, bool zeroFacesNorth = false);
 };
 
 // A row caption; a click focuses the row's field or choice box.

@@ -79,13 +79,40 @@ TEST(FluidCheck, QuestionTextAndRejection) {
   EXPECT_EQ(RunCalculation(s, true, prompts), RunOutcome::Cancelled);
   ASSERT_EQ(prompts.questions.size(), 1u);
   EXPECT_EQ(prompts.questions[0],
-            "Check collector specific heat|The collector fluid specific heat is  4.19.  Is this value correct?");
+            "Check collector specific heat|The collector fluid specific heat is  4.19 Btu/lb-F "
+            "(water: about "
+            "1.00 Btu/lb-F).  Is this value correct?");
   EXPECT_EQ(s.ParamBlock, block);
   EXPECT_FALSE(s.ResultsValid);
   EXPECT_EQ(Records(s)[1][1], 0);  // nothing was run
   prompts.answer = true;
   EXPECT_EQ(RunCalculation(s, true, prompts), RunOutcome::Completed);
   EXPECT_TRUE(s.ResultsValid);
+}
+
+// The value comes with its units and what the system's fluid typically has:
+// water's 4.19 typed for an air collector is told from air's 1.00.
+TEST(FluidCheck, TheQuestionGivesTheUnitsAndTheFluidsTypicalValue) {
+  struct Case {
+    int units, systemKind;
+    double cp;
+    const char* question;
+  };
+  for (const Case& t : {Case{0, 1, 4.19, "  4.19 kJ/kg-C (air: about 1.00 kJ/kg-C)"},
+                        Case{1, 1, 1.0, "  1.00 Btu/lb-F (air: about 0.24 Btu/lb-F)"},
+                        Case{0, 2, 1.0, "  1.00 kJ/kg-C (water: about 4.19 kJ/kg-C)"},
+                        Case{0, 7, 12.5, " 12.50 kJ/kg-C (water: about 4.19 kJ/kg-C)"}}) {
+    ProjectState s = SampleProject(t.units);
+    s.SheetKind[1] = static_cast<std::int16_t>(t.systemKind);
+    Set(s, 2, 1, 12, t.cp);
+    RecordingPrompts prompts;
+    prompts.answer = false;
+    EXPECT_FALSE(FluidSpecificHeatAccepted(s, prompts));
+    ASSERT_EQ(prompts.questions.size(), 1u);
+    EXPECT_EQ(prompts.questions[0],
+              std::string("Check collector specific heat|The collector fluid specific heat is") +
+                  t.question + ".  Is this value correct?");
+  }
 }
 
 TEST(MonthlyTables, AppliedDuringTheRunOnly) {

@@ -74,6 +74,27 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, EverySheetKind,
                                            TableId{2, 1}, TableId{2, 2}, TableId{2, 3},
                                            TableId{2, 4}, TableId{2, 5}, TableId{3, 1}));
 
+// Surface azimuths count from the direction facing the equator: south of it
+// their 0 faces north, whatever "(South=0)" the caption says. Latitude 0
+// counts as the north.
+TEST_F(SheetModelTest, AzimuthZeroFacesNorthSouthOfTheEquator) {
+  struct Case {
+    int sheet, kind, row;  // the row and, below, whether it is an azimuth
+    bool azimuth;
+  };
+  const Case rows[] = {{2, 1, 6, true},  {2, 1, 5, false}, {2, 2, 6, true}, {2, 3, 8, true},
+                       {2, 4, 7, true},  {1, 4, 5, true},  {1, 5, 5, true}, {1, 8, 7, true},
+                       {1, 4, 4, false}, {2, 5, 6, false}};
+  for (const double latitude : {-33.9, 0.0, 43.1}) {
+    s.Location.Record.Latitude = DoubleToReal6(latitude);
+    for (const Case& c : rows) {
+      const SheetModel sheet = Sheet(c.sheet, c.kind);
+      EXPECT_EQ(sheet.ZeroFacesNorth(c.row), c.azimuth && latitude < 0)
+          << sheet.Row(c.row).Caption << " at " << latitude;
+    }
+  }
+}
+
 TEST_F(SheetModelTest, TableValuedRowsAreResolvedWhenBuilt) {
   s.SetParamValue(2, 1, 10, -995);   // kind 16: always the first angle table
   s.SetParamValue(3, 1, 28, -990);   // kind 18: the schedule

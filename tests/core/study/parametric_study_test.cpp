@@ -187,7 +187,8 @@ TEST(ParametricStudy, TheFluidQuestionComesWithTheFirstPointOnly) {
   prompts.questions.clear();
   RunParametricStudy(s, Study(s, 2, kSpecificHeat, 0.5, 4, 3), prompts);
   ASSERT_EQ(prompts.questions.size(), 1u);
-  EXPECT_NE(prompts.questions[0].find("is  0.50."), std::string::npos) << prompts.questions[0];
+  EXPECT_NE(prompts.questions[0].find("is  0.50 Btu/lb-F "), std::string::npos)
+      << prompts.questions[0];
 }
 
 TEST(ParametricStudy, AStudyThatDoesNotCompleteLeavesEverythingAsItWas) {
