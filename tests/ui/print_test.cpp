@@ -1,13 +1,17 @@
 // Printing: the print dialog and what it offers, one job of sheets, reports,
 // the weather table and plots printed into a PDF file and read back with
-// pdftotext (page headers, page breaks, blank lines), aborting a job, the
-// printer font and the menu commands.
+// pdftotext (page headers, page breaks, blank lines, the characters of the
+// screen), aborting a job, the printer font and the menu commands. Each test
+// says which printers the system has: none unless it names some.
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QListWidget>
+#include <QPageSetupDialog>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -48,9 +52,11 @@ QString Poppler(const QString& tool, const QStringList& args) {
   return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-// The text of each page.
+// The text of each page, the typographic ligatures of the faces (ﬁ, ﬂ, ...)
+// spelt out.
 QStringList PdfPages(const QString& pdf) {
-  QStringList pages = Poppler("pdftotext", {"-layout", pdf, "-"}).split('\f');
+  QStringList pages =
+      Poppler("pdftotext", {"-layout", pdf, "-"}).normalized(QString::NormalizationForm_KC).split('\f');
   if (!pages.isEmpty() && pages.back().trimmed().isEmpty()) pages.removeLast();
   return pages;
 }
@@ -86,14 +92,18 @@ class PrintTest : public UiTest {
     seed.SheetKind[3] = 1;  // economics on
     for (int w = 1; w <= 3; ++w) seed.Layout.Sheets[w].Rect = {short(20 * w), short(20 * w), 560, 400};
   }
-  void Start(bool withPlots = false) {
+  // The main window on the seed, written as the defaults project or as
+  // `project`.
+  void Start(bool withPlots = false, const QString& project = {}) {
     if (withPlots) {
       PainterPlotCanvas measure(nullptr);
       solmon::testing::AddMonthlyPlot(seed.Plots, measure);
       solmon::testing::AddThreeLinePlot(seed.Plots, measure);
     }
     WriteProject(seed, (programDir + kDefaultsFile).toStdString());
-    StartApp();
+    if (!project.isEmpty()) WriteProject(seed, project.toStdString());
+    StartApp(project);
+    Dialog().SetPrinterSource([] { return PrinterList{}; });
   }
   TPrintDlg& Dialog() { return *app->PrintDlg; }
   // Opens the print dialog (File > Print, or Export PDF) and runs `act` in it;
@@ -173,6 +183,23 @@ TEST_F(PrintTest, TheDialogOffersTheWindowsThatExist) {
   InDialog(false, [](TPrintDlg& d) { EXPECT_FALSE(d.EconPar->isChecked() || d.EconPar->isEnabled()); });
 }
 
+TEST_F(PrintTest, TheDestinationsAreTheSystemsPrintersThenAPdfFile) {
+  Start();
+  InDialog(false, [](TPrintDlg& d) {
+    ASSERT_EQ(d.Destination->count(), 1);  // no printer
+    EXPECT_TRUE(d.ToPdf());
+  });
+  Dialog().SetPrinterSource([] { return PrinterList{{"Office", "Lab"}, "Lab"}; });
+  InDialog(false, [](TPrintDlg& d) {
+    ASSERT_EQ(d.Destination->count(), 3);
+    EXPECT_EQ(d.Destination->itemText(0), "Office");
+    EXPECT_EQ(d.Destination->itemText(2), "PDF file");
+    EXPECT_EQ(d.Destination->currentText(), "Lab");  // the default printer
+    EXPECT_FALSE(d.ToPdf());
+  });
+  InDialog(true, [](TPrintDlg& d) { EXPECT_TRUE(d.ToPdf()); });  // Export PDF
+}
+
 TEST_F(PrintTest, ThePlotListShowsTheTabs) {
   Start(true);
   app->PlotForm()->PlotTabControl->setTabText(1, "Auxiliary energy");
@@ -249,6 +276,46 @@ TEST_F(PrintTest, ThreeWindowsOnOnePageEachFollowedByABlankLine) {
   // Past the summary the economic report ends with a blank line of its own.
   EXPECT_EQ(weather, lastAmount + (state.Economics.EconLevel == 1 ? 2 : 3));
   EXPECT_EQ(lineOf("Dec", true), weather + 16);  // headings, units, a rule, then twelve months
+}
+
+// The pages show what the screen shows: the names of a project and a
+// location that are no ASCII, the weather table's units, whole captions;
+// the weather table repeats its headings on the page it goes on to.
+TEST_F(PrintTest, PagesShowTheTextsOfTheScreenWhole) {
+  const std::string location = "MONTR\xC9" "AL QC";  // single-byte, as weather files hold it
+  seed.Location.Record.SetName(location);
+  seed.LocationName = location;
+  const QString project = Path("Pr\u00FCfung \u03A9.SMN");
+  Start(false, project);
+  app->CalculateClick();
+  InDialog(true, [this](TPrintDlg& d) {
+    Tick(d, {d.SysPar, d.ColPar, d.EconPar, d.Solution, d.Arrays, d.WeatherBox});
+    PrintToPdf("names.pdf");
+  });
+  const QStringList pages = PdfPages(Path("names.pdf"));
+  ASSERT_FALSE(pages.isEmpty());
+  EXPECT_TRUE(pages[0].trimmed().startsWith("File:" + project)) << pages[0].left(200).toStdString();
+  const QString all = pages.join("");
+  const QString shown = QString::fromUtf8("MONTR\u00C9AL QC");
+  const QString degrees = state.UnitSystem == 0 ? QString::fromUtf8("\u00B0C") : QString::fromUtf8("\u00B0F");
+  for (const QString& text : {shown, "Weather data for " + shown, "[" + degrees + "]", "[" + degrees + "-days]",
+                              QString("Incidence angle modifier calculation"),
+                              QString("Annual % increase in insur. and maint.")})
+    EXPECT_TRUE(all.contains(text)) << text.toStdString();
+  EXPECT_FALSE(all.contains(QChar(0xC2))) << "UTF-8 read as single-byte text";
+  // Every page with months of the weather table has its headings.
+  static const QRegularExpression weatherMonth(
+      R"(\n\s*(Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec)\s+\d+\s+-?\d+\.\d\s+\d\.\d{4}\s)");
+  int weatherPages = 0;
+  for (const QString& page : pages) {
+    if (!page.contains(weatherMonth)) continue;
+    ++weatherPages;
+    EXPECT_TRUE(page.contains("Solar Rad.") && page.contains("[" + degrees + "-days]")) << page.toStdString();
+  }
+  EXPECT_EQ(weatherPages, 2) << "the table is split over two pages";
+  // The copied sheet shows the location as well.
+  Sheet(1).CopyWindow();
+  EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(shown));
 }
 
 TEST_F(PrintTest, ASixtySixLinePageBreaksAtLineSixtyThree) {
@@ -412,9 +479,22 @@ TEST_F(PrintTest, MenuCommands) {
   EXPECT_FALSE(prompts.errors.empty());
 }
 
+TEST_F(PrintTest, PrinterSetupIsTheSystemsPageSetUpWhereThereIsAPrinter) {
+  Start();
+  Dialog().SetPrinterSource([] { return PrinterList{{"Office"}, "Office"}; });
+  bool systems = false;
+  WhenModal([&systems] {
+    auto* setup = QApplication::activeModalWidget();
+    systems = qobject_cast<QPageSetupDialog*>(setup) != nullptr;
+    if (setup) setup->close();
+  });
+  app->PrinterSetupClick();
+  EXPECT_TRUE(systems);
+}
+
 TEST_F(PrintTest, PrinterSetupChoosesThePaper) {
   Start();
-  // No printer here: the paper and orientation of the PDF files.
+  // No printer: the paper and orientation of the PDF files.
   WhenModal([] {
     auto* setup = qobject_cast<TPageSetupDlg*>(QApplication::activeModalWidget());
     ASSERT_NE(setup, nullptr);
