@@ -4,148 +4,29 @@
 // screen), aborting a job, the printer font and the menu commands. Each test
 // says which printers the system has: none unless it names some.
 
-#include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QDir>
 #include <QClipboard>
+#include <QComboBox>
 #include <QGuiApplication>
-#include <QListWidget>
 #include <QPageSetupDialog>
-#include <QProcess>
-#include <QPushButton>
-#include <QRegularExpression>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QTest>
-#include <cmath>
 #include <cstdlib>
+#include <map>
 
-#include "support/calc_fixture.h"
-#include "support/plot_fixtures.h"
+#include "print_fixture.h"
 #include "ui/plot/plot_form.h"
 #include "ui/print/page_setup_dlg.h"
-#include "ui/print/print_dlg.h"
 #include "ui/print/print_progress_dlg.h"
 #include "ui/print/printer_settings.h"
 #include "ui/print/qt_printer_device.h"
-#include "ui/render/painter_plot_canvas.h"
-#include "ui/render/print_device.h"
-#include "ui/report/output_form.h"
-#include "ui_fixture.h"
 
 namespace solmon::ui {
 namespace {
 
-using testing::UiTest;
-
-// What poppler's tools say about a PDF file.
-QString Poppler(const QString& tool, const QStringList& args) {
-  const QString exe = QStandardPaths::findExecutable(tool);
-  if (exe.isEmpty()) {
-    ADD_FAILURE() << tool.toStdString() << " is missing (Debian package poppler-utils)";
-    return {};
-  }
-  QProcess p;
-  p.start(exe, args);
-  p.waitForFinished(30000);
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-// The text of each page, the typographic ligatures of the faces (ﬁ, ﬂ, ...)
-// spelt out.
-QStringList PdfPages(const QString& pdf) {
-  QStringList pages =
-      Poppler("pdftotext", {"-layout", pdf, "-"}).normalized(QString::NormalizationForm_KC).split('\f');
-  if (!pages.isEmpty() && pages.back().trimmed().isEmpty()) pages.removeLast();
-  return pages;
-}
-
-// Each word with its page (1-based) and the top of its box in points.
-struct PdfWord {
-  int page;
-  double top;
-  QString text;
-};
-std::vector<PdfWord> PdfWords(const QString& pdf) {
-  const QString html = Poppler("pdftotext", {"-bbox", pdf, "-"});
-  static const QRegularExpression tag(R"re(<page |<word [^>]*yMin="([0-9.]+)"[^>]*>([^<]*)</word>)re");
-  std::vector<PdfWord> words;
-  int page = 0;
-  for (auto it = tag.globalMatch(html); it.hasNext();) {
-    const auto m = it.next();
-    if (m.captured(0) == "<page ")
-      ++page;
-    else
-      words.push_back({page, m.captured(1).toDouble(), m.captured(2)});
-  }
-  return words;
-}
-
-class PrintTest : public UiTest {
- protected:
-  void SetUp() override {
-    UiTest::SetUp();
-    // The printer font lives in the user's settings: here in the test folder.
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path() + "/settings");
-    seed = solmon::testing::SampleProject(0);
-    seed.SheetKind[3] = 1;  // economics on
-    for (int w = 1; w <= 3; ++w) seed.Layout.Sheets[w].Rect = {short(20 * w), short(20 * w), 560, 400};
-  }
-  // The main window on the seed, written as the defaults project or as
-  // `project`.
-  void Start(bool withPlots = false, const QString& project = {}) {
-    if (withPlots) {
-      PainterPlotCanvas measure(nullptr);
-      solmon::testing::AddMonthlyPlot(seed.Plots, measure);
-      solmon::testing::AddThreeLinePlot(seed.Plots, measure);
-    }
-    WriteProject(seed, (programDir + kDefaultsFile).toStdString());
-    if (!project.isEmpty()) WriteProject(seed, project.toStdString());
-    StartApp(project);
-    Dialog().SetPrinterSource([] { return PrinterList{}; });
-  }
-  TPrintDlg& Dialog() { return *app->PrintDlg; }
-  // Opens the print dialog (File > Print, or Export PDF) and runs `act` in it;
-  // the dialog is cancelled afterwards if it is still open.
-  void InDialog(bool exportPdf, const std::function<void(TPrintDlg&)>& act) {
-    WhenModal([this, act] {
-      ASSERT_EQ(QApplication::activeModalWidget(), &Dialog());
-      act(Dialog());
-      if (Dialog().isVisible()) Dialog().CancelBtn->click();
-    });
-    exportPdf ? app->ExportPdfClick() : app->PrintClick();
-  }
-  // Ticks exactly these windows (by tag) and plots (1-based).
-  void Tick(TPrintDlg& d, std::initializer_list<QCheckBox*> boxes, std::initializer_list<int> plots = {}) {
-    for (QCheckBox* b : {d.SysPar, d.ColPar, d.EconPar, d.Solution, d.Arrays, d.WeatherBox})
-      b->setChecked(std::find(boxes.begin(), boxes.end(), b) != boxes.end());
-    for (int pn : plots) d.PlotBox->item(pn - 1)->setCheckState(Qt::Checked);
-  }
-  // Prints the dialog's choice into `name` through its Print button.
-  void PrintToPdf(const QString& name) {
-    prompts.files = {Path(name)};
-    Dialog().OKBtn->click();
-  }
-  QStringList FilesInFolder() const { return QDir(programDir).entryList(QDir::Files); }
-  // The line height of the default printer font on a page, from a job that
-  // is opened and aborted.
-  int DefaultLineHeight(const QPageLayout& page) {
-    PdfFileDevice probe(Path("probe.pdf"), page);
-    PrintJob measure(probe, {});
-    EXPECT_TRUE(measure.BeginPrintJob());
-    const int lineHeight = measure.Metrics().PrintLineHeight;
-    measure.AbortPrintJob();
-    EXPECT_FALSE(QFile::exists(Path("probe.pdf")));
-    return lineHeight;
-  }
-  // The line of the page (1-based) whose text has its top at `top` points.
-  static int LineAt(double top, int lineHeight) {
-    return static_cast<int>(std::lround(top * kPdfResolution / 72 / lineHeight));
-  }
-
-  ProjectState seed;
-};
+using testing::PdfPages;
+using testing::PdfWord;
+using testing::PdfWords;
+using testing::Poppler;
+using testing::PrintTest;
 
 TEST_F(PrintTest, TheDialogOffersTheWindowsThatExist) {
   Start();
