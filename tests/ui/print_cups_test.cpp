@@ -13,7 +13,10 @@
 // per process. The child prints the same job into a PDF file as well, to
 // compare with what the queue made.
 
+#include <sys/prctl.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -127,21 +130,25 @@ class OwnCupsd {
     return logs;
   }
 
-  // Writes the configuration and starts cupsd; false when it is not ready
-  // within 30 s.
+  // Writes the configuration and starts cupsd; false when it cannot be
+  // written or cupsd is not ready within 30 s.
   bool Start() {
     for (const char* folder : {"etc/ppd", "spool", "cache", "log", "pdf", "run"})
       if (!QDir().mkpath(root_ + "/" + folder)) return false;
-    Write("etc/cupsd.conf",
-          "Listen " + Socket() +
-              "\nLogLevel info\nBrowsing No\nWebInterface No\n"
-              "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n");
-    Write("etc/cups-files.conf",
-          "StateDir " + root_ + "/run\nPrintcap " + root_ + "/run/printcap\nSystemGroup root\n");
-    Write("etc/cups-pdf.conf", "Out /var/spool/cups-pdf/printed\n");
+    const bool written =
+        Write("etc/cupsd.conf",
+              "Listen " + Socket() +
+                  "\nLogLevel info\nBrowsing No\nWebInterface No\n"
+                  "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n") &&
+        Write("etc/cups-files.conf",
+              "StateDir " + root_ + "/run\nPrintcap " + root_ + "/run/printcap\nSystemGroup root\n") &&
+        Write("etc/cups-pdf.conf", "Out /var/spool/cups-pdf/printed\n");
+    if (!written) return false;
     QString mounts;
     for (const auto& bound : kBound) mounts += QString("mount --bind \"$1/%1\" %2; ").arg(bound[0], bound[1]);
     cupsd_.setProcessChannelMode(QProcess::MergedChannels);
+    // A test that is killed takes its cupsd with it.
+    cupsd_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
     cupsd_.start(Program("unshare"), {"--mount", "--propagation", "private", "--", "sh", "-c",
                                       "set -e; " + mounts + "exec cupsd -f", "sh", root_});
     if (!cupsd_.waitForStarted()) return false;
@@ -170,10 +177,9 @@ class OwnCupsd {
   }
 
  private:
-  void Write(const QString& name, const QString& text) {
+  bool Write(const QString& name, const QString& text) {
     QFile f(root_ + "/" + name);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << name.toStdString();
-    f.write(text.toUtf8());
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(text.toUtf8()) == text.toUtf8().size();
   }
 
   QString root_;
