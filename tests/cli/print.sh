@@ -8,7 +8,10 @@ command -v pdftotext >/dev/null || fail "pdftotext is missing (Debian package po
 
 defaults="$build/bin/Defaults.SMN"
 [ -f "$defaults" ] || fail "the build made no $defaults"
-page() { pdftotext -layout -f "$2" -l "$2" "$1" -; }
+# The text of a page, with the typographic ligatures (ﬁ, ﬂ, ...) of the
+# printed faces spelt out.
+unligature() { sed 's/ﬀ/ff/g; s/ﬁ/fi/g; s/ﬂ/fl/g; s/ﬃ/ffi/g; s/ﬄ/ffl/g'; }
+page() { pdftotext -layout -f "$2" -l "$2" "$1" - | unligature; }
 
 # Usage errors: exit 2 and nothing written.
 usage() {
@@ -43,7 +46,7 @@ page "$tmp/all.pdf" 2 >"$tmp/p2.txt"
 [ "$(grep -m1 . "$tmp/p2.txt" | sed 's/ *$//')" = "File:$(cd "$(dirname "$defaults")" && pwd)/Defaults.SMN" ] ||
   fail "page 2 header: $(grep -m1 . "$tmp/p2.txt")"
 grep -q 'Page\|Solmon Ver' "$tmp/p2.txt" && fail "a later page repeats the first page's header"
-pdftotext -layout "$tmp/all.pdf" "$tmp/all.txt"
+pdftotext -layout "$tmp/all.pdf" - | unligature >"$tmp/all.txt"
 for text in 'Flat-Plate Collector' 'Economics Parameters' 'Economics Summary' 'Life Cycle Savings' \
   'Weather data for ' 'Deg-days'; do
   grep -q "$text" "$tmp/all.txt" || fail "no '$text' in the printout"
@@ -52,6 +55,28 @@ done
 for m in Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec Year; do
   grep -qE "^ *$m( +-?[0-9]+\.[0-9]+){5} *$" "$tmp/all.txt" || fail "no thermal line for $m"
 done
+
+# Whole captions (none cut mid-word), the units as the screen shows them, and
+# the weather table's headings again on the page it goes on to (the default
+# project's table runs from page 2 onto page 3).
+for text in 'Incidence angle modifier calculation' 'Annual % increase in insur. and maint.' \
+  '[°C]' '[°C-days]'; do
+  grep -qF "$text" "$tmp/all.txt" || fail "no '$text' in the printout"
+done
+grep -q 'Â' "$tmp/all.txt" && fail "UTF-8 read as single-byte text in the printout"
+for p in 2 3; do
+  page "$tmp/all.pdf" "$p" >"$tmp/weather$p.txt"
+  grep -qE '^ *Month +Solar Rad\. +Amb\. Temp\.' "$tmp/weather$p.txt" || fail "no weather headings on page $p"
+  grep -qF '[°C-days]' "$tmp/weather$p.txt" || fail "no weather units on page $p"
+done
+grep -qE '^(Jan|Dec) ' "$tmp/weather2.txt" && grep -qE '^Dec ' "$tmp/weather3.txt" ||
+  fail "the weather table is not split over pages 2 and 3"
+# A project whose name is no ASCII keeps it in the page header.
+cp "$defaults" "$tmp/Prüfung Ω.SMN"
+"$cli" print "$tmp/Prüfung Ω.SMN" --pdf "$tmp/named.pdf" --items weather --weather-dir "$build/bin" >/dev/null 2>&1 ||
+  fail "print of a project with a name that is no ASCII"
+page "$tmp/named.pdf" 1 | grep -qF "File:$tmp/Prüfung Ω.SMN" ||
+  fail "page header of a name that is no ASCII: $(page "$tmp/named.pdf" 1 | grep -m1 .)"
 
 # A chosen part, and A4 paper.
 "$cli" print "$defaults" --pdf "$tmp/thermal.pdf" --items thermal --paper a4 >/dev/null 2>&1 || fail "thermal only"

@@ -1,141 +1,32 @@
 // Printing: the print dialog and what it offers, one job of sheets, reports,
 // the weather table and plots printed into a PDF file and read back with
-// pdftotext (page headers, page breaks, blank lines), aborting a job, the
-// printer font and the menu commands.
+// pdftotext (page headers, page breaks, blank lines, the characters of the
+// screen), aborting a job, the printer font and the menu commands. Each test
+// says which printers the system has: none unless it names some.
 
-#include <QApplication>
-#include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
-#include <QDir>
-#include <QListWidget>
-#include <QProcess>
-#include <QPushButton>
-#include <QRegularExpression>
-#include <QSettings>
-#include <QStandardPaths>
+#include <QGuiApplication>
+#include <QPageSetupDialog>
 #include <QTest>
-#include <cmath>
 #include <cstdlib>
+#include <map>
 
-#include "support/calc_fixture.h"
-#include "support/plot_fixtures.h"
+#include "print_fixture.h"
 #include "ui/plot/plot_form.h"
 #include "ui/print/page_setup_dlg.h"
-#include "ui/print/print_dlg.h"
 #include "ui/print/print_progress_dlg.h"
 #include "ui/print/printer_settings.h"
 #include "ui/print/qt_printer_device.h"
-#include "ui/render/painter_plot_canvas.h"
-#include "ui/render/print_device.h"
-#include "ui/report/output_form.h"
-#include "ui_fixture.h"
 
 namespace solmon::ui {
 namespace {
 
-using testing::UiTest;
-
-// What poppler's tools say about a PDF file.
-QString Poppler(const QString& tool, const QStringList& args) {
-  const QString exe = QStandardPaths::findExecutable(tool);
-  if (exe.isEmpty()) {
-    ADD_FAILURE() << tool.toStdString() << " is missing (Debian package poppler-utils)";
-    return {};
-  }
-  QProcess p;
-  p.start(exe, args);
-  p.waitForFinished(30000);
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-// The text of each page.
-QStringList PdfPages(const QString& pdf) {
-  QStringList pages = Poppler("pdftotext", {"-layout", pdf, "-"}).split('\f');
-  if (!pages.isEmpty() && pages.back().trimmed().isEmpty()) pages.removeLast();
-  return pages;
-}
-
-// Each word with its page (1-based) and the top of its box in points.
-struct PdfWord {
-  int page;
-  double top;
-  QString text;
-};
-std::vector<PdfWord> PdfWords(const QString& pdf) {
-  const QString html = Poppler("pdftotext", {"-bbox", pdf, "-"});
-  static const QRegularExpression tag(R"re(<page |<word [^>]*yMin="([0-9.]+)"[^>]*>([^<]*)</word>)re");
-  std::vector<PdfWord> words;
-  int page = 0;
-  for (auto it = tag.globalMatch(html); it.hasNext();) {
-    const auto m = it.next();
-    if (m.captured(0) == "<page ")
-      ++page;
-    else
-      words.push_back({page, m.captured(1).toDouble(), m.captured(2)});
-  }
-  return words;
-}
-
-class PrintTest : public UiTest {
- protected:
-  void SetUp() override {
-    UiTest::SetUp();
-    // The printer font lives in the user's settings: here in the test folder.
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path() + "/settings");
-    seed = solmon::testing::SampleProject(0);
-    seed.SheetKind[3] = 1;  // economics on
-    for (int w = 1; w <= 3; ++w) seed.Layout.Sheets[w].Rect = {short(20 * w), short(20 * w), 560, 400};
-  }
-  void Start(bool withPlots = false) {
-    if (withPlots) {
-      PainterPlotCanvas measure(nullptr);
-      solmon::testing::AddMonthlyPlot(seed.Plots, measure);
-      solmon::testing::AddThreeLinePlot(seed.Plots, measure);
-    }
-    WriteProject(seed, (programDir + kDefaultsFile).toStdString());
-    StartApp();
-  }
-  TPrintDlg& Dialog() { return *app->PrintDlg; }
-  // Opens the print dialog (File > Print, or Export PDF) and runs `act` in it;
-  // the dialog is cancelled afterwards if it is still open.
-  void InDialog(bool exportPdf, const std::function<void(TPrintDlg&)>& act) {
-    WhenModal([this, act] {
-      ASSERT_EQ(QApplication::activeModalWidget(), &Dialog());
-      act(Dialog());
-      if (Dialog().isVisible()) Dialog().CancelBtn->click();
-    });
-    exportPdf ? app->ExportPdfClick() : app->PrintClick();
-  }
-  // Ticks exactly these windows (by tag) and plots (1-based).
-  void Tick(TPrintDlg& d, std::initializer_list<QCheckBox*> boxes, std::initializer_list<int> plots = {}) {
-    for (QCheckBox* b : {d.SysPar, d.ColPar, d.EconPar, d.Solution, d.Arrays, d.WeatherBox})
-      b->setChecked(std::find(boxes.begin(), boxes.end(), b) != boxes.end());
-    for (int pn : plots) d.PlotBox->item(pn - 1)->setCheckState(Qt::Checked);
-  }
-  // Prints the dialog's choice into `name` through its Print button.
-  void PrintToPdf(const QString& name) {
-    prompts.files = {Path(name)};
-    Dialog().OKBtn->click();
-  }
-  QStringList FilesInFolder() const { return QDir(programDir).entryList(QDir::Files); }
-  // The line height of the default printer font on a page, from a job that
-  // is opened and aborted.
-  int DefaultLineHeight(const QPageLayout& page) {
-    PdfFileDevice probe(Path("probe.pdf"), page);
-    PrintJob measure(probe, {});
-    EXPECT_TRUE(measure.BeginPrintJob());
-    const int lineHeight = measure.Metrics().PrintLineHeight;
-    measure.AbortPrintJob();
-    EXPECT_FALSE(QFile::exists(Path("probe.pdf")));
-    return lineHeight;
-  }
-  // The line of the page (1-based) whose text has its top at `top` points.
-  static int LineAt(double top, int lineHeight) {
-    return static_cast<int>(std::lround(top * kPdfResolution / 72 / lineHeight));
-  }
-
-  ProjectState seed;
-};
+using testing::PdfPages;
+using testing::PdfWord;
+using testing::PdfWords;
+using testing::Poppler;
+using testing::PrintTest;
 
 TEST_F(PrintTest, TheDialogOffersTheWindowsThatExist) {
   Start();
@@ -171,6 +62,23 @@ TEST_F(PrintTest, TheDialogOffersTheWindowsThatExist) {
   // Without the economics sheet its box is neither ticked nor enabled.
   app->EconomicsOff();
   InDialog(false, [](TPrintDlg& d) { EXPECT_FALSE(d.EconPar->isChecked() || d.EconPar->isEnabled()); });
+}
+
+TEST_F(PrintTest, TheDestinationsAreTheSystemsPrintersThenAPdfFile) {
+  Start();
+  InDialog(false, [](TPrintDlg& d) {
+    ASSERT_EQ(d.Destination->count(), 1);  // no printer
+    EXPECT_TRUE(d.ToPdf());
+  });
+  Dialog().SetPrinterSource([] { return PrinterList{{"Office", "Lab"}, "Lab"}; });
+  InDialog(false, [](TPrintDlg& d) {
+    ASSERT_EQ(d.Destination->count(), 3);
+    EXPECT_EQ(d.Destination->itemText(0), "Office");
+    EXPECT_EQ(d.Destination->itemText(2), "PDF file");
+    EXPECT_EQ(d.Destination->currentText(), "Lab");  // the default printer
+    EXPECT_FALSE(d.ToPdf());
+  });
+  InDialog(true, [](TPrintDlg& d) { EXPECT_TRUE(d.ToPdf()); });  // Export PDF
 }
 
 TEST_F(PrintTest, ThePlotListShowsTheTabs) {
@@ -249,6 +157,46 @@ TEST_F(PrintTest, ThreeWindowsOnOnePageEachFollowedByABlankLine) {
   // Past the summary the economic report ends with a blank line of its own.
   EXPECT_EQ(weather, lastAmount + (state.Economics.EconLevel == 1 ? 2 : 3));
   EXPECT_EQ(lineOf("Dec", true), weather + 16);  // headings, units, a rule, then twelve months
+}
+
+// The pages show what the screen shows: the names of a project and a
+// location that are no ASCII, the weather table's units, whole captions;
+// the weather table repeats its headings on the page it goes on to.
+TEST_F(PrintTest, PagesShowTheTextsOfTheScreenWhole) {
+  const std::string location = "MONTR\xC9" "AL QC";  // single-byte, as weather files hold it
+  seed.Location.Record.SetName(location);
+  seed.LocationName = location;
+  const QString project = Path("Pr\u00FCfung \u03A9.SMN");
+  Start(false, project);
+  app->CalculateClick();
+  InDialog(true, [this](TPrintDlg& d) {
+    Tick(d, {d.SysPar, d.ColPar, d.EconPar, d.Solution, d.Arrays, d.WeatherBox});
+    PrintToPdf("names.pdf");
+  });
+  const QStringList pages = PdfPages(Path("names.pdf"));
+  ASSERT_FALSE(pages.isEmpty());
+  EXPECT_TRUE(pages[0].trimmed().startsWith("File:" + project)) << pages[0].left(200).toStdString();
+  const QString all = pages.join("");
+  const QString shown = QString::fromUtf8("MONTR\u00C9AL QC");
+  const QString degrees = state.UnitSystem == 0 ? QString::fromUtf8("\u00B0C") : QString::fromUtf8("\u00B0F");
+  for (const QString& text : {shown, "Weather data for " + shown, "[" + degrees + "]", "[" + degrees + "-days]",
+                              QString("Incidence angle modifier calculation"),
+                              QString("Annual % increase in insur. and maint.")})
+    EXPECT_TRUE(all.contains(text)) << text.toStdString();
+  EXPECT_FALSE(all.contains(QChar(0xC2))) << "UTF-8 read as single-byte text";
+  // Every page with months of the weather table has its headings.
+  static const QRegularExpression weatherMonth(
+      R"(\n\s*(Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec)\s+\d+\s+-?\d+\.\d\s+\d\.\d{4}\s)");
+  int weatherPages = 0;
+  for (const QString& page : pages) {
+    if (!page.contains(weatherMonth)) continue;
+    ++weatherPages;
+    EXPECT_TRUE(page.contains("Solar Rad.") && page.contains("[" + degrees + "-days]")) << page.toStdString();
+  }
+  EXPECT_EQ(weatherPages, 2) << "the table is split over two pages";
+  // The copied sheet shows the location as well.
+  Sheet(1).CopyWindow();
+  EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(shown));
 }
 
 TEST_F(PrintTest, ASixtySixLinePageBreaksAtLineSixtyThree) {
@@ -412,9 +360,22 @@ TEST_F(PrintTest, MenuCommands) {
   EXPECT_FALSE(prompts.errors.empty());
 }
 
+TEST_F(PrintTest, PrinterSetupIsTheSystemsPageSetUpWhereThereIsAPrinter) {
+  Start();
+  Dialog().SetPrinterSource([] { return PrinterList{{"Office"}, "Office"}; });
+  bool systems = false;
+  WhenModal([&systems] {
+    auto* setup = QApplication::activeModalWidget();
+    systems = qobject_cast<QPageSetupDialog*>(setup) != nullptr;
+    if (setup) setup->close();
+  });
+  app->PrinterSetupClick();
+  EXPECT_TRUE(systems);
+}
+
 TEST_F(PrintTest, PrinterSetupChoosesThePaper) {
   Start();
-  // No printer here: the paper and orientation of the PDF files.
+  // No printer: the paper and orientation of the PDF files.
   WhenModal([] {
     auto* setup = qobject_cast<TPageSetupDlg*>(QApplication::activeModalWidget());
     ASSERT_NE(setup, nullptr);

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <deque>
 #include <functional>
@@ -83,6 +85,54 @@ class ScriptedPrompts : public QtPrompts {
   int abouts = 0;
 };
 
+// No test waits on a modal dialog nobody answers: a dialog that opens while
+// no scripted answer is pending, or that a failed check left open, is
+// closed (and the first is a failure), so the test ends instead of hanging.
+class ModalGuard : public QObject {
+ public:
+  ModalGuard() { qApp->installEventFilter(this); }
+  ~ModalGuard() override { qApp->removeEventFilter(this); }
+  ModalGuard(const ModalGuard&) = delete;
+  ModalGuard& operator=(const ModalGuard&) = delete;
+
+  // `act` answers the next modal dialog; it runs once the dialog started.
+  void Answer(QObject* owner, std::function<void()> act) {
+    ++pending_;
+    QTimer::singleShot(0, owner, [this, act = std::move(act)] {
+      --pending_;
+      act();
+      if (::testing::Test::HasFailure()) CloseModalDialogs();
+    });
+  }
+
+  static void CloseModalDialogs() {
+    for (int i = 0; i < 10; ++i) {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (!dialog) return;
+      dialog->reject();
+    }
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    auto* dialog = qobject_cast<QDialog*>(watched);
+    if (e->type() != QEvent::Show || !dialog || !dialog->isModal() || pending_ > 0) return false;
+    // exec() waits in an event loop of its own; a progress window is only
+    // shown and does not wait.
+    const int level = QThread::currentThread()->loopLevel();
+    QTimer::singleShot(0, dialog, [dialog, level] {
+      if (!dialog->isVisible() || QThread::currentThread()->loopLevel() <= level) return;
+      ADD_FAILURE() << "a modal dialog nobody answers: \"" << dialog->windowTitle().toStdString() << "\" ("
+                    << dialog->metaObject()->className() << "); closed";
+      dialog->reject();
+    });
+    return false;
+  }
+
+ private:
+  int pending_ = 0;
+};
+
 class UiTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -107,8 +157,9 @@ class UiTest : public ::testing::Test {
     return *app;
   }
   // Runs `act` once the next modal dialog has started. The main window owns
-  // the timer: one that never fired dies with it, not in a later test.
-  void WhenModal(std::function<void()> act) { QTimer::singleShot(0, app.get(), std::move(act)); }
+  // the timer: one that never fired dies with it, not in a later test. A
+  // dialog a failed check in `act` left open is closed.
+  void WhenModal(std::function<void()> act) { modalGuard.Answer(app.get(), std::move(act)); }
   TInputForm& Sheet(int w) {
     TInputForm* f = app->Sheet(w);
     EXPECT_NE(f, nullptr) << "no sheet " << w;
@@ -126,6 +177,7 @@ class UiTest : public ::testing::Test {
   QString programDir;
   ProjectState state;
   ScriptedPrompts prompts;
+  ModalGuard modalGuard;
   std::unique_ptr<TSOLMONApp> app;
   std::uint32_t tick = 100'000;
 };

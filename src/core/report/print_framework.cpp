@@ -107,6 +107,11 @@ void PrintJob::NewPrintPage() {
   AdvanceLines(1);
 }
 
+void PrintJob::KeepTogether(int n) {
+  constexpr int kFirstTextLine = 6;  // the first line after a later page's header
+  if (active_ && lineNo_ > kFirstTextLine && lineNo_ + n >= m_.LinesPerPage - 3) NewPrintPage();
+}
+
 void PrintJob::EndPrintJob() {
   if (!active_) return;
   active_ = false;

@@ -64,6 +64,9 @@ class PrintJob : public PrintJobHooks {
   void AdvanceLines(int n) override;
   // A new page with its header; the text continues at line 6.
   void NewPrintPage();
+  // A new page unless n more lines fit on this one (nothing is done on a
+  // page that holds nothing but its header yet).
+  void KeepTogether(int n) override;
   void EndPrintJob();
   // Stops the document (a printer keeps what it was sent).
   void AbortPrintJob();
@@ -76,7 +79,7 @@ class PrintJob : public PrintJobHooks {
 
   const PrintMetrics& Metrics() const { return m_; }
   const PrinterFontSet& Fonts() const { return fonts_; }
-  int PageCount() const { return pageCount_; }
+  int PageCount() const override { return pageCount_; }
   bool PrintJobActive() const { return active_; }
   PrinterDevice& Device() const { return device_; }
   // Set for the whole job, also while it opens; RunPrintJob clears it.

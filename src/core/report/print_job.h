@@ -20,6 +20,11 @@ class PrintJobHooks {
   // The right end of the printable width in dots (the page width less the
   // right margin); 0 when not known.
   virtual int PrintableRight() const { return 0; }
+  // Pages begun so far: a change tells a table that it goes on on a new page.
+  virtual int PageCount() const { return 1; }
+  // Starts a new page now when the next n lines would not all fit on this
+  // one, so that they stay together.
+  virtual void KeepTogether(int) {}
 };
 
 }  // namespace solmon

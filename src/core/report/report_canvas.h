@@ -1,6 +1,8 @@
 #pragma once
 // What the reports draw on: a window, a printer page or, in tests, a
-// recorder. The desktop program implements it with a painter.
+// recorder. The desktop program implements it with a painter. Its text is
+// UTF-8, as the reader sees it: the shared report output converts its
+// single-byte cells, and the page header's file name and date arrive so.
 
 #include <string>
 
@@ -22,6 +24,9 @@ class ReportCanvas {
   virtual void SetFontSize(int size) = 0;
   // A frame, as printed around the values of an input sheet.
   virtual void FrameRect(int left, int top, int right, int bottom) = 0;
+  // The width of the face from now on, in percent of its normal width: a
+  // narrower face fits a caption into its room.
+  virtual void SetStretch(int percent) = 0;
 };
 
 }  // namespace solmon

@@ -1,8 +1,10 @@
 #include "core/report/report_output.h"
 
+#include <algorithm>
 #include <new>
 
 #include "core/base/scoped_restore.h"
+#include "core/base/single_byte_text.h"
 
 namespace solmon {
 
@@ -27,6 +29,12 @@ void ReportOutput::CheckBottom(int lines) {
       break;
   }
 }
+
+void ReportOutput::KeepTogether(int lines) {
+  if (Printing()) PrintJob->KeepTogether(lines);
+}
+
+int ReportOutput::Page() const { return Printing() ? PrintJob->PageCount() : 1; }
 
 void ReportOutput::WriteText(const std::string& s) {
   if (!TextFile) return;
@@ -57,8 +65,8 @@ void ReportOutput::DrawtheString(int x, int y, const std::string& s) {
     return;
   }
   if (!Canvas) return;
-  Canvas->TextOut(x, y, s);
-  const int right = x + Canvas->TextWidth(s);
+  Canvas->TextOut(x, y, SingleByteToUtf8(s));
+  const int right = x + StringWidth(s);
   if (right > HMax) HMax = right;
 }
 
@@ -72,7 +80,7 @@ void ReportOutput::DrawUnitString(int x, int y, const std::string& s) {
   const std::string raised = s.substr(caret + 1, 1);
   const std::string rest = caret + 2 <= s.size() ? s.substr(caret + 2) : std::string{};
   DrawtheString(x, y, before);
-  const int raisedX = x + Canvas->TextWidth(before);
+  const int raisedX = x + StringWidth(before);
   const int size = Canvas->FontSize();
   Canvas->SetFontSize(size * 3 / 4);
   // A third of the screen font is nothing on a printer page: there the
@@ -80,7 +88,7 @@ void ReportOutput::DrawUnitString(int x, int y, const std::string& s) {
   const int raise = Printing() ? size / 3 : ScreenFontHeight / 3;
   DrawtheString(raisedX, y - raise, raised);
   Canvas->SetFontSize(size);
-  DrawtheString(raisedX + Canvas->TextWidth(raised), y, rest);
+  DrawtheString(raisedX + StringWidth(raised), y, rest);
 }
 
 void ReportOutput::WriteRaw(const std::string& s) {
@@ -100,7 +108,27 @@ void ReportOutput::WriteRaw(const std::string& s) {
 }
 
 int ReportOutput::StringWidth(const std::string& s) const {
-  return Canvas ? Canvas->TextWidth(s) : 0;
+  return Canvas ? Canvas->TextWidth(SingleByteToUtf8(s)) : 0;
+}
+
+int ReportOutput::StretchToFit(const std::string& s, int room) {
+  if (Mode != OutputMode::Canvas || !Canvas || StringWidth(s) <= room) return 100;
+  // Widths shrink about in proportion; hinting and rounding may ask for a
+  // little more.
+  int percent = room > 0 ? std::clamp(100 * room / StringWidth(s), 1, 99) : 1;
+  for (;; --percent) {
+    Canvas->SetStretch(percent);
+    if (percent == 1 || StringWidth(s) <= room) break;
+  }
+  Canvas->SetStretch(100);
+  return percent;
+}
+
+void ReportOutput::DrawFitted(int x, const std::string& s, int room) {
+  const int percent = StretchToFit(s, room);
+  if (percent != 100) Canvas->SetStretch(percent);
+  DrawLeftAligned(x, s);
+  if (percent != 100) Canvas->SetStretch(100);
 }
 
 int ReportOutput::LineHeight() const {

@@ -2,7 +2,9 @@
 // The one destination the reports and the input sheets write through: a
 // canvas (window or printer page), an open text file, a character count or
 // the clipboard text buffer. Cells of the text forms end with a tab; lines of
-// the clipboard text end with a carriage return alone.
+// the clipboard text end with a carriage return alone. Its text is
+// single-byte, as the names of the project's files are; what it draws on a
+// canvas it gives as UTF-8.
 
 #include <cstddef>
 #include <functional>
@@ -63,9 +65,20 @@ class ReportOutput {
   // A unit string: on the canvas the character after "^" is drawn as a
   // superscript; elsewhere the string is written whole ("[10^6 Btu]").
   void DrawUnitString(int x, int y, const std::string& s);
+  // While printing: a new page unless the next `lines` lines fit on this one.
+  void KeepTogether(int lines);
+  // The page being printed (changes when the text goes on on a new page); 1
+  // when not printing.
+  int Page() const;
   // Text that is not a cell, for the text forms only (no tab is added).
   void WriteRaw(const std::string& s);
   int StringWidth(const std::string& s) const;
+  // s at x on the current line, on a canvas in a face narrowed as far as it
+  // must be to end within `room` units; elsewhere a whole cell.
+  void DrawFitted(int x, const std::string& s, int room);
+  // The width of the face (percent) at which s takes no more than `room`
+  // units: 100 when it fits as it is.
+  int StretchToFit(const std::string& s, int room);
   void TextFace(TextFaceStyle face);
   // The height of a line in device units: the print job's line pitch, or
   // the screen font height plus 4.

@@ -1,5 +1,9 @@
 #include "core/report/sheet_report.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace solmon {
 
 namespace {
@@ -9,7 +13,27 @@ constexpr int kCaptionX = 10;
 constexpr int kValueX = 320;
 constexpr int kValueWidth = 100;
 constexpr int kUnitX = kValueX + kValueWidth + 5;
-constexpr int kLineEnd = 520;  // table entries wrap beyond this
+constexpr int kCaptionGap = 10;  // between a caption and its value box, as on the screen
+constexpr int kValueInset = 2;   // between a box and its value
+constexpr int kLineEnd = 520;    // table entries wrap beyond this
+// The narrowest face a caption is printed in on one line (percent of the
+// normal width); a wider caption takes two lines.
+constexpr int kNarrowestCaption = 75;
+
+struct ValueBox {
+  int x, width;
+};
+
+// The location's field is wider and starts further left, as on the screen.
+ValueBox BoxOf(const SheetRow& r) {
+  if (r.Kind == RowKind::Location) return {kValueX - 80, 180};
+  return {kValueX, kValueWidth};
+}
+
+std::string TrimmedLeft(const std::string& s) {
+  const auto at = s.find_first_not_of(' ');
+  return at == std::string::npos ? std::string{} : s.substr(at);
+}
 
 class SheetWriter {
  public:
@@ -29,16 +53,10 @@ class SheetWriter {
 
   void Row(const SheetRow& r) {
     const std::string unit = r.UnitName(sheet_.Units());
-    BeginLine();
     if (canvas_) {
-      const int room = out_.ColumnX(kValueX - 4) - out_.ColumnX(kCaptionX);
-      out_.DrawLeftAligned(out_.ColumnX(kCaptionX), Fitted(r.Caption, room));
-      const int left = out_.ColumnX(kValueX);
-      out_.Canvas->FrameRect(left, out_.Y, out_.ColumnX(kValueX + kValueWidth),
-                             out_.Y + out_.LineHeight());
-      out_.DrawLeftAligned(out_.ColumnX(kValueX + 2), r.ValueText());
-      out_.DrawLeftAligned(out_.ColumnX(kUnitX), unit);
+      CanvasRow(r, unit);
     } else {
+      BeginLine();
       out_.DrawtheString(0, out_.Y, r.Caption);
       out_.DrawtheString(0, out_.Y, r.ValueText());
       if (out_.Mode == OutputMode::TextFile)
@@ -51,11 +69,41 @@ class SheetWriter {
   }
 
  private:
-  // A caption cut to end before the value box, as the sheet's caption
-  // label cuts it on the screen.
-  std::string Fitted(std::string text, int width) const {
-    while (!text.empty() && out_.StringWidth(text) > width) text.pop_back();
-    return text;
+  // The caption ends before the value box and the value inside it; both are
+  // printed whole, in a narrower face where they need it, and a caption too
+  // long even for that on two lines.
+  void CanvasRow(const SheetRow& r, const std::string& unit) {
+    const ValueBox box = BoxOf(r);
+    const int captionX = out_.ColumnX(kCaptionX);
+    const int room = out_.ColumnX(box.x - kCaptionGap) - captionX;
+    const std::vector<std::string> caption = CaptionLines(r.Caption, room);
+    out_.KeepTogether(static_cast<int>(caption.size()));
+    BeginLine();
+    out_.DrawFitted(captionX, caption[0], room);
+    const int left = out_.ColumnX(box.x), right = out_.ColumnX(box.x + box.width);
+    out_.Canvas->FrameRect(left, out_.Y, right, out_.Y + out_.LineHeight());
+    const int valueX = out_.ColumnX(box.x + kValueInset);
+    out_.DrawFitted(valueX, r.ValueText(), right - (valueX - left) - valueX);
+    out_.DrawLeftAligned(out_.ColumnX(kUnitX), unit);
+    for (std::size_t i = 1; i < caption.size(); ++i) {
+      BeginLine();
+      out_.DrawFitted(captionX, caption[i], room);
+    }
+  }
+
+  // One line when the caption fits its room in a face no narrower than
+  // kNarrowestCaption; otherwise two, broken after the last word that fits
+  // as it is, the second line indented as the first.
+  std::vector<std::string> CaptionLines(const std::string& caption, int room) {
+    if (out_.StretchToFit(caption, room) >= kNarrowestCaption) return {caption};
+    const std::size_t indent = std::min(caption.find_first_not_of(' '), caption.size());
+    std::size_t cut = std::string::npos;
+    for (std::size_t at = caption.find(' ', indent); at != std::string::npos; at = caption.find(' ', at + 1)) {
+      if (out_.StringWidth(caption.substr(0, at)) > room) break;
+      cut = at;
+    }
+    if (cut == std::string::npos) return {caption};  // a single word: narrowed
+    return {caption.substr(0, cut), caption.substr(0, indent) + TrimmedLeft(caption.substr(cut))};
   }
 
   void BeginLine() {

@@ -2,7 +2,6 @@
 // dialog to a printer or a PDF file), Printer Setup and Printer Font.
 
 #include "ui/app/solmon_app.h"
-#include "ui/print/page_setup_dlg.h"
 #include "ui/print/print_dlg.h"
 #include "ui/print/print_host.h"
 #include "ui/print/printer_settings.h"
@@ -53,7 +52,7 @@ void TSOLMONApp::ExportPdfClick() {
   PrintDlg->Run(true);
 }
 
-void TSOLMONApp::PrinterSetupClick() { RunPrinterSetup(PrintDlg->Printer(), this); }
+void TSOLMONApp::PrinterSetupClick() { PrintDlg->PrinterSetup(this); }
 
 void TSOLMONApp::PrinterFontClick() { TPrinterFontDlg(this).Run(); }
 

@@ -40,10 +40,8 @@ void TPageSetupDlg::accept() {
   QDialog::accept();
 }
 
-bool RunPrinterSetup(QPrinter& printer, QWidget* parent) {
-  // Qt's page set-up serves only the system's printers.
-  if (printer.outputFormat() == QPrinter::NativeFormat)
-    return QPageSetupDialog(&printer, parent).exec() == QDialog::Accepted;
+bool RunPrinterSetup(QPrinter& printer, bool systemPrinters, QWidget* parent) {
+  if (systemPrinters) return QPageSetupDialog(&printer, parent).exec() == QDialog::Accepted;
   return TPageSetupDlg(printer, parent).exec() == QDialog::Accepted;
 }
 

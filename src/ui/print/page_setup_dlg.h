@@ -25,7 +25,8 @@ class TPageSetupDlg : public QDialog {
   QPrinter& printer_;
 };
 
-// Runs the set-up that suits the printer; true when it was accepted.
-bool RunPrinterSetup(QPrinter& printer, QWidget* parent);
+// The system's page set-up where the system has printers, otherwise the
+// dialog above; true when it was accepted.
+bool RunPrinterSetup(QPrinter& printer, bool systemPrinters, QWidget* parent);
 
 }  // namespace solmon::ui

@@ -8,16 +8,17 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QTabBar>
 #include <QVBoxLayout>
 #include <memory>
+#include <utility>
 
 #include "core/model/plot_store.h"
 #include "ui/common/child_window.h"
 #include "ui/common/qt_prompts.h"
 #include "ui/plot/plot_form.h"
+#include "ui/print/page_setup_dlg.h"
 #include "ui/print/print_host.h"
 #include "ui/print/print_progress_dlg.h"
 #include "ui/print/printer_settings.h"
@@ -125,15 +126,26 @@ std::vector<std::pair<QCheckBox*, int>> TPrintDlg::Boxes() const {
 
 bool TPrintDlg::ToPdf() const { return Destination->currentIndex() == Destination->count() - 1; }
 
+void TPrintDlg::SetPrinterSource(PrinterSource source) {
+  printers_ = std::move(source);
+  if (printers_().names.isEmpty()) printer_.setOutputFormat(QPrinter::PdfFormat);
+}
+
+bool TPrintDlg::PrinterSetup(QWidget* parent) {
+  return RunPrinterSetup(printer_, !printers_().names.isEmpty(), parent);
+}
+
 void TPrintDlg::FillDestinations(bool toPdf) {
   const QSignalBlocker block(Destination);
+  const PrinterList printers = printers_();
   Destination->clear();
-  Destination->addItems(QPrinterInfo::availablePrinterNames());
+  Destination->addItems(printers.names);
   Destination->addItem(kPdfDestination);
   int chosen = Destination->count() - 1;
   if (!toPdf) {
-    const QString name =
-        printer_.printerName().isEmpty() ? QPrinterInfo::defaultPrinterName() : printer_.printerName();
+    // The printer chosen last, else the system's default.
+    const QString current = printer_.printerName();
+    const QString name = printers.names.contains(current) ? current : printers.defaultName;
     if (const int at = Destination->findText(name); !name.isEmpty() && at >= 0 && at < chosen) chosen = at;
   }
   Destination->setCurrentIndex(chosen);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/report/print_framework.h"
+#include "ui/print/printer_list.h"
 
 class QCheckBox;
 class QComboBox;
@@ -36,6 +37,12 @@ class TPrintDlg : public QDialog {
 
   // The printer of Printer Setup; its page layout serves the PDF files too.
   QPrinter& Printer() { return printer_; }
+  // Where the printers offered come from (the system's unless set). With
+  // none the printer is only the PDF files' page.
+  void SetPrinterSource(PrinterSource source);
+  // Printer Setup: the system's page set-up where there are printers, the
+  // PDF files' paper and orientation where there are none.
+  bool PrinterSetup(QWidget* parent);
   // The print dialog; `toPdf` chooses the PDF file (File > Export PDF...).
   int Run(bool toPdf);
   bool ToPdf() const;
@@ -60,6 +67,7 @@ class TPrintDlg : public QDialog {
 
   PrintHost& host_;
   QPrinter printer_;
+  PrinterSource printers_ = SystemPrinters;
 };
 
 }  // namespace solmon::ui

@@ -1,8 +1,8 @@
 #include "ui/render/painter_canvas.h"
-#include "ui/common/single_byte_qt.h"
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 
 namespace solmon::ui {
 
@@ -34,7 +34,11 @@ void PainterCanvas::Apply() {
 }
 
 int PainterCanvas::TextWidth(const std::string& s) {
-  return QFontMetrics(font_).horizontalAdvance(FromSingleByte(s));
+  // Measured for the device drawn on: a printer's fonts are not hinted as
+  // the screen's are.
+  const QFontMetrics metrics = painter_ && painter_->device() ? QFontMetrics(font_, painter_->device())
+                                                               : QFontMetrics(font_);
+  return metrics.horizontalAdvance(QString::fromStdString(s));
 }
 
 void PainterCanvas::TextOut(int x, int y, const std::string& s) {
@@ -43,7 +47,7 @@ void PainterCanvas::TextOut(int x, int y, const std::string& s) {
   Apply();
   painter_->setPen(Qt::black);
   painter_->drawText(QRect(x, y, 4000, 200), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
-                     FromSingleByte(s));
+                     QString::fromStdString(s));
 }
 
 void PainterCanvas::SetFace(TextFaceStyle face) {
@@ -54,6 +58,11 @@ void PainterCanvas::SetFace(TextFaceStyle face) {
 
 void PainterCanvas::SetFontSize(int size) {
   font_.setPixelSize(size > 0 ? size : 1);
+  Apply();
+}
+
+void PainterCanvas::SetStretch(int percent) {
+  font_.setStretch(std::clamp(percent, 1, 4000));
   Apply();
 }
 

@@ -26,6 +26,7 @@ class PainterCanvas : public ReportCanvas {
   int FontSize() const override { return font_.pixelSize(); }
   void SetFontSize(int size) override;
   void FrameRect(int left, int top, int right, int bottom) override;
+  void SetStretch(int percent) override;
 
   // The report font: the platform's sans-serif face, 13 pixels high.
   static QFont ReportFont();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "support/report_recorder.h"
@@ -79,30 +80,106 @@ TEST_F(SheetReportTest, OnACanvasValuesStandInBoxesAndEntriesOnTheirOwnLines) {
   EXPECT_EQ(canvas.Find("112.0  ")->y > jan->y, true);    // the entries wrap
 }
 
-// A caption too long for the room before the value box is cut there, as the
-// screen's caption label cuts it, instead of running into the box.
-TEST_F(SheetReportTest, ALongCaptionEndsBeforeTheValueBox) {
-  testing::RecordingCanvas canvas;
-  canvas.SetFontSize(30);  // two and a half times as wide: the longer captions no longer fit
-  PaintReport(out, canvas, [this](ReportOutput& o) { Render(o); });
-  const testing::DrawnString* caption = canvas.Find("Daily hot water usage");
-  const testing::DrawnString* value = canvas.Find("Monthly");
-  ASSERT_NE(value, nullptr);
-  ASSERT_EQ(caption, nullptr) << "cut to fit";
-  int captions = 0, cut = 0;
+// What a printed row shows: its caption (a second line joined to the
+// first), its value and the box the value stands in.
+struct PrintedRow {
+  std::string caption, value;
+  testing::RecordingCanvas::Frame box;
+  int captionRight = 0;  // the right end of the caption's widest line
+  int narrowest = 100;   // the narrowest face of its caption's lines
+  int lines = 0;
+};
+
+// The rows of a sheet printed on `canvas`: a caption at x = 15 on the line
+// of a value box, the value in the box, a caption's second line at x = 15
+// on the line below (the table entries there are numbers).
+std::vector<PrintedRow> PrintedRows(const testing::RecordingCanvas& canvas) {
+  const auto trimmed = [](const std::string& t) { return t.substr(std::min(t.find_first_not_of(' '), t.size())); };
+  std::vector<PrintedRow> rows;
   for (const testing::DrawnString& d : canvas.drawn) {
-    if (d.x >= value->x || d.y == 0) continue;
-    for (int row = 1; row <= sheet->NInfo(); ++row) {
-      const std::string& full = sheet->Row(row).Caption;
-      if (d.text.empty() || full.rfind(d.text, 0) != 0) continue;
-      ++captions;
-      cut += d.text != full;
-      EXPECT_LE(d.x + canvas.TextWidth(d.text), value->x) << d.text;
-      break;
+    const auto box = std::find_if(canvas.frames.begin(), canvas.frames.end(),
+                                  [&](const auto& f) { return f.top == d.y; });
+    const int right = d.x + testing::RecordingCanvas::WidthOf(d);
+    const bool number = d.text.find_first_not_of("0123456789.- ") == std::string::npos;
+    if (box != canvas.frames.end() && d.x == 15) {
+      rows.push_back({d.text, "", *box, right, d.stretch, 1});
+    } else if (box != canvas.frames.end() && !rows.empty() && rows.back().value.empty()) {
+      rows.back().value = d.text;
+      EXPECT_GE(d.x, box->left) << d.text;
+      EXPECT_LE(right, box->right) << d.text << " leaves its box";
+    } else if (d.x == 15 && !number && !rows.empty() && rows.back().lines == 1) {
+      PrintedRow& r = rows.back();
+      r.caption += " " + trimmed(d.text);
+      r.captionRight = std::max(r.captionRight, right);
+      r.narrowest = std::min(r.narrowest, d.stretch);
+      r.lines = 2;
     }
   }
-  EXPECT_GT(captions, 5);
-  EXPECT_GT(cut, 0);
+  return rows;
+}
+
+// Captions and values are printed whole: a caption too wide for the room
+// before its value box in a narrower face and, when even that is too wide,
+// over two lines; a value in a narrower face inside its box. Nothing runs
+// into a box it does not belong to.
+TEST_F(SheetReportTest, CaptionsAndValuesArePrintedWholeAndKeepOutOfTheBoxes) {
+  s.SheetKind[3] = 1;
+  struct Size {
+    int fontSize;
+    bool narrowed, twoLines;
+  };
+  // 7, 8.75 and 17.5 units a character before a room of 300 units.
+  for (const Size size : {Size{12, false, false}, Size{15, true, false}, Size{30, true, true}}) {
+    for (int w = 1; w <= 3; ++w) {
+      SheetModel model(s, w);
+      model.ApplyAllChoices();
+      testing::RecordingCanvas canvas;
+      canvas.SetFontSize(size.fontSize);
+      PaintReport(out, canvas, [&](ReportOutput& o) { DisplaySheet(model, model.Title(), o); });
+      std::vector<std::string> expected;
+      for (int row = 1; row <= model.NInfo(); ++row)
+        if (model.Row(row).Enabled()) expected.push_back(model.Row(row).Caption);
+      const std::vector<PrintedRow> rows = PrintedRows(canvas);
+      ASSERT_EQ(rows.size(), expected.size()) << "sheet " << w << " at size " << size.fontSize;
+      bool narrowed = false, twoLines = false;
+      for (std::size_t i = 0; i < rows.size(); ++i) {
+        const PrintedRow& r = rows[i];
+        EXPECT_EQ(r.caption, expected[i]) << "printed whole";
+        EXPECT_LE(r.captionRight, r.box.left - 10) << r.caption << " runs into its value box";
+        if (r.lines == 1) {
+          EXPECT_GE(r.narrowest, 75) << r.caption;
+        }
+        narrowed |= r.narrowest < 100;
+        twoLines |= r.lines == 2;
+      }
+      if (w == 3) {  // the economics sheet has the longest captions
+        EXPECT_EQ(narrowed, size.narrowed) << "size " << size.fontSize;
+        EXPECT_EQ(twoLines, size.twoLines) << "size " << size.fontSize;
+      }
+    }
+  }
+}
+
+// The location's box is as wide as its field on the screen (180 from 240,
+// not 100 from 320); a name too long even for that is narrowed inside it.
+TEST_F(SheetReportTest, TheLocationStandsInItsOwnWiderBox) {
+  s.SheetKind[1] = 2;
+  for (const std::string& name : {std::string("SYDNEY AUS"), std::string("HALLEY STATION ATA"), std::string(32, 'W')}) {
+    s.LocationName = name;
+    SheetModel model(s, 1);
+    testing::RecordingCanvas canvas;
+    PaintReport(out, canvas, [&](ReportOutput& o) { DisplaySheet(model, model.Title(), o); });
+    const testing::DrawnString* value = canvas.Find(name);
+    ASSERT_NE(value, nullptr) << name << " printed whole";
+    ASSERT_FALSE(canvas.frames.empty());
+    const auto& box = canvas.frames.front();
+    EXPECT_EQ(box.left, 240 + 5);
+    EXPECT_EQ(box.right, 420 + 5);
+    EXPECT_EQ(box.top, value->y);
+    EXPECT_GT(value->x, box.left);
+    EXPECT_LT(value->x + testing::RecordingCanvas::WidthOf(*value), box.right) << name;
+    EXPECT_EQ(value->stretch < 100, name.size() == 32) << name;
+  }
 }
 
 }  // namespace
