@@ -1,7 +1,8 @@
 # cmake --install build --prefix P: the programs in P/bin, the shipped data
 # (defaults project, weather files, help, manual) in P/share/solmon, the
-# desktop entry and the icon under P/share. The programs find their data
-# relative to themselves (bin/../share/solmon), so the tree can be moved.
+# desktop entry, the icon, the project files' MIME type and the AppStream
+# metadata under P/share. The programs find their data relative to
+# themselves (bin/../share/solmon), so the tree can be moved.
 # cpack -G DEB (in build/) makes a Debian package of the same files.
 include(GNUInstallDirs)
 set(SOLMON_DATA_INSTALL_DIR ${CMAKE_INSTALL_DATADIR}/solmon)
@@ -15,6 +16,12 @@ if(TARGET solmon)
   install(FILES ${SOLMON_BIN}/SOLMON.html ${SOLMON_BIN}/SOLMON_MANUAL.PDF ${SOLMON_BIN}/SOLMON_MANUAL.html
     DESTINATION ${SOLMON_DATA_INSTALL_DIR})
   install(FILES ${CMAKE_SOURCE_DIR}/data/solmon.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  # Project files open Solmon from the file manager: their MIME type (by name
+  # and by content), and what software centres show.
+  install(FILES ${CMAKE_SOURCE_DIR}/data/solmon-project.xml
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME solmon.xml)
+  install(FILES ${CMAKE_SOURCE_DIR}/data/org.solmon.Solmon.metainfo.xml
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
   install(FILES ${CMAKE_SOURCE_DIR}/data/solmon.svg
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 endif()

@@ -5,7 +5,8 @@ set -euo pipefail
 SOLMON_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 SOLMON_PACKAGES=(cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev
   qt6-svg-dev xvfb xauth poppler-utils
-  xdotool jq dpkg-dev  # the install test: Ctrl+Q to the desktop program, JSON, the .deb
+  xdotool jq dpkg-dev  # the install test: Ctrl+Q to the desktop program, JSON, the .deb,
+  desktop-file-utils appstream shared-mime-info libglib2.0-bin  # the menu entry, MIME type, metadata
   cups printer-driver-cups-pdf)  # the print test through a CUPS queue of its own
 
 solmon_missing_packages() {

@@ -2,9 +2,10 @@
 # Installs Solmon into a temporary prefix, makes it read-only, moves it, and
 # uses it from another folder as a user would: solmon-cli run and report on the
 # installed defaults project, the desktop program started under Xvfb (and
-# ended with Ctrl+Q when xdotool is there). Nothing may be written under the
-# prefix; what Solmon writes goes to the user's folders. Then the Debian
-# package of the same files.
+# ended with Ctrl+Q when xdotool is there), the desktop entry, the project
+# files' MIME type and the AppStream metadata checked by their tools. Nothing
+# may be written under the prefix; what Solmon writes goes to the user's
+# folders. Then the Debian package of the same files.
 # Usage: install_test.sh BUILD_DIR CMAKE CPACK
 set -uo pipefail
 build="$1"; cmake="$2"; cpack="$3"
@@ -23,6 +24,14 @@ if [ -f "$build/bin/solmon" ]; then
   desktop=1
   for f in bin/solmon share/solmon/SOLMON.html share/solmon/SOLMON_MANUAL.PDF share/solmon/SOLMON_MANUAL.html \
            share/applications/solmon.desktop share/icons/hicolor/scalable/apps/solmon.svg; do
+    [ -f "$prefix/$f" ] || fail "$f is not installed"
+  done
+fi
+
+mime_type=application/x-solmon-project
+metainfo=share/metainfo/org.solmon.Solmon.metainfo.xml
+if [ "$desktop" = 1 ]; then
+  for f in share/mime/packages/solmon.xml "$metainfo"; do
     [ -f "$prefix/$f" ] || fail "$f is not installed"
   done
 fi
@@ -84,6 +93,48 @@ SCRIPT
   fi
 fi
 
+# A project file opens Solmon from the file manager: the desktop entry takes
+# a file and names the project files' MIME type, which shared-mime-info knows
+# by the name and, renamed, by how the file begins; the entry and the AppStream
+# metadata pass their validators.
+need() { command -v "$1" >/dev/null || fail "$1 is missing (Debian package $2)"; }
+if [ "$desktop" = 1 ]; then
+  need desktop-file-validate desktop-file-utils
+  need appstreamcli appstream
+  need update-mime-database shared-mime-info
+  need gio libglib2.0-bin
+  need update-desktop-database desktop-file-utils
+  entry="$prefix/share/applications/solmon.desktop"
+  desktop-file-validate "$entry" >validate.txt 2>&1 || fail "desktop-file-validate: $(cat validate.txt)"
+  appstreamcli validate --no-net "$prefix/$metainfo" >validate.txt 2>&1 || fail "appstreamcli validate: $(cat validate.txt)"
+  grep -qx 'Exec=solmon %f' "$entry" || fail "the desktop entry does not open a file: $(grep Exec "$entry")"
+  grep -qx "MimeType=$mime_type;" "$entry" || fail "the desktop entry names no project MIME type"
+  grep -q "<mediatype>$mime_type</mediatype>" "$prefix/$metainfo" || fail "the AppStream metadata names no project MIME type"
+  # The MIME database and the menu entries of a data folder with Solmon's.
+  xdg="$tmp/xdg"
+  mkdir -p "$xdg/mime/packages" "$xdg/applications" "$tmp/files"
+  cp "$prefix/share/mime/packages/solmon.xml" "$xdg/mime/packages/"
+  cp "$entry" "$xdg/applications/"
+  # (the .deb's triggers run the same tools on /usr/share)
+  XDG_DATA_DIRS="$xdg:/usr/share" update-mime-database "$xdg/mime" >/dev/null || fail "update-mime-database"
+  update-desktop-database "$xdg/applications" || fail "update-desktop-database"
+  cp "$defaults" "$tmp/files/house.SMN"
+  cp "$defaults" "$tmp/files/house.smn"
+  cp "$defaults" "$tmp/files/house"                           # renamed: known by its beginning
+  cp "$prefix/share/solmon/US.WEA" "$tmp/files/weather"       # a weather file is no project
+  content_type() {
+    XDG_DATA_DIRS="$xdg:/usr/share" gio info -a standard::content-type "$tmp/files/$1" 2>/dev/null |
+      sed -n 's/^ *standard::content-type: //p'
+  }
+  for f in house.SMN house.smn house; do
+    [ "$(content_type "$f")" = "$mime_type" ] || fail "$f is not a Solmon project but $(content_type "$f")"
+  done
+  [ "$(content_type weather)" != "$mime_type" ] || fail "a weather file passes for a Solmon project"
+  # "Open with" offers the entry whose program is on the PATH.
+  open_with() { PATH="$prefix/bin:$PATH" XDG_DATA_DIRS="$xdg:/usr/share" gio mime "$mime_type" 2>&1; }
+  open_with | grep -q 'solmon\.desktop' || fail "Solmon is not offered for project files: $(open_with)"
+fi
+
 [ "$(snapshot)" = "$before" ] || fail "something was written under the installed prefix: $(diff <(echo "$before") <(snapshot))"
 [ -z "$(ls -A "$tmp/work" | grep -v -e '\.txt$' -e '\.json$' -e '^desktop\.')" ] || fail "files in the working folder: $(ls "$tmp/work")"
 
@@ -96,7 +147,12 @@ for f in ./usr/bin/solmon-cli ./usr/share/solmon/Defaults.SMN ./usr/share/solmon
   echo "$contents" | grep -q " $f\$" || fail "$f is not in the package"
 done
 if [ "$desktop" = 1 ]; then
-  echo "$contents" | grep -q ' ./usr/share/applications/solmon.desktop$' || fail "the desktop entry is not in the package"
+  for f in ./usr/share/applications/solmon.desktop ./usr/share/mime/packages/solmon.xml "./usr/$metainfo"; do
+    echo "$contents" | grep -q " $f\$" || fail "$f is not in the package"
+  done
+  version="$(dpkg-deb -f "$deb" Version)"
+  grep -q "<release version=\"$version\"" "$prefix/$metainfo" ||
+    fail "the AppStream metadata names no release $version of the package"
   dpkg-deb -f "$deb" Depends | grep -q libqt6 || fail "the package depends on no Qt library: $(dpkg-deb -f "$deb" Depends)"
 fi
 echo "install test passed"

@@ -51,6 +51,7 @@ TSOLMONApp::TSOLMONApp(ProjectState& state, QtPrompts& prompts, const AppPaths& 
   mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setCentralWidget(mdi_);
+  mdi_->installEventFilter(this);  // its resizes keep the windows in view
   connect(mdi_, &QMdiArea::subWindowActivated, this,
           [this](QMdiSubWindow* w) { ChildActivated(qobject_cast<TGForm*>(w)); });
   // Whatever changed the project (a field, a dialog, a plot), the caption
@@ -84,6 +85,8 @@ TSOLMONApp::~TSOLMONApp() {
 }
 
 bool TSOLMONApp::eventFilter(QObject* watched, QEvent* event) {
+  // The workspace got its size (the main window was shown) or a new one.
+  if (watched == mdi_ && event->type() == QEvent::Resize) KeepChildrenInView();
   // F1 on a menu item shows the item's help topic.
   if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
     if (auto* menu = qobject_cast<QMenu*>(watched)) {
@@ -172,6 +175,7 @@ void TSOLMONApp::CreateSheet(int w) {
   ChildWindows[w] = form;
   mdi_->addSubWindow(form);
   form->PlaceWindow();
+  form->MarkPlaced();
 }
 
 void TSOLMONApp::DestroySheet(int w) {
@@ -197,16 +201,24 @@ void TSOLMONApp::HideReportWindows() {
     if (ChildWindows[w]) ChildWindows[w]->Hide();
 }
 
+void TSOLMONApp::KeepChildrenInView() {
+  for (TGForm* form : ChildWindows)
+    if (form) form->KeepInView();
+}
+
 void TSOLMONApp::CaptureLayout() {
   const double k = ScreenScale();
   auto design = [k](int v) { return static_cast<short>(std::lround(v / k)); };
   for (int sheet = 1; sheet <= kSheets; ++sheet) {
     const TInputForm* f = Sheet(sheet);
     if (!f) continue;
+    SheetPlacement& p = s_.Layout.Sheets[sheet];
+    p.Visible = f->IsVisible ? 1 : 0;
+    // A sheet nobody moved keeps the place it was opened at, byte for byte,
+    // even where this screen made the program move or shrink it into view.
+    if (f->AsPlaced()) continue;
     const QRect g = f->geometry();
-    s_.Layout.Sheets[sheet] = {static_cast<std::uint8_t>(f->IsVisible ? 1 : 0),
-                               {design(g.left()), design(g.top()), design(g.right() + 1),
-                                design(g.bottom() + 1)}};
+    p.Rect = {design(g.left()), design(g.top()), design(g.right() + 1), design(g.bottom() + 1)};
   }
   const TGForm* active = ActiveChildForm();
   const int tag = active ? active->Tag() : 0;

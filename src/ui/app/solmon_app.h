@@ -206,6 +206,8 @@ class TSOLMONApp : public QMainWindow, public WindowHooks, public SheetHost {
 
   // The layout of the sheets as they stand, into the project before a save.
   void CaptureLayout();
+  // Every shown child window inside the workspace (TGForm::KeepInView).
+  void KeepChildrenInView();
   // A sheet without a kind stands at its default place, the height of this
   // system's scroll-bar thumb included (after an open).
   void ApplyDefaultPlaces();

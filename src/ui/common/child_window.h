@@ -40,9 +40,23 @@ class TGForm : public QMdiSubWindow {
   // Shows it and makes it the active child.
   void BringToFront();
 
+  // Brings the window inside the visible workspace of the main window: moved
+  // where it fits there, made smaller only where it cannot. Nothing happens
+  // while the main window is not on the screen.
+  void KeepInView();
+  // The window stands where the program has just put it.
+  void MarkPlaced() { placed_ = geometry(); }
+  // Nobody has moved or sized the window since the program placed it (moving
+  // it into view or snapping its height keeps this).
+  bool AsPlaced() const { return !placed_.isNull() && geometry() == placed_; }
+
   // The size of the area inside the frame and the caption.
   void SetClientSize(int width, int height);
   QSize ClientSize() const;
+
+  // The client height the window takes when no more than `maxClientHeight`
+  // fits (a window that sizes itself in steps takes the largest step).
+  virtual int ClientHeightWithin(int maxClientHeight) const { return maxClientHeight; }
 
   virtual void FormActivate() {}
   virtual void FormDeactivate() {}
@@ -58,6 +72,7 @@ class TGForm : public QMdiSubWindow {
  private:
   ChildHost& host_;
   int tag_;
+  QRect placed_;
 };
 
 }  // namespace solmon::ui

@@ -158,6 +158,10 @@ class TInputForm : public TGForm {
   // Size and place from the project's layout; the window must be in the
   // main window already, so that its frame is known.
   void PlaceWindow();
+  // Whole rows, as the height snaps to them (2 pixels above them included).
+  int ClientHeightWithin(int maxClientHeight) const override {
+    return SnappedClientHeight(maxClientHeight - 2);
+  }
   bool Destroying() const { return destroying_; }
   // From now on the fields commit nothing: the window is about to go.
   void BeginDestroy() { destroying_ = true; }
