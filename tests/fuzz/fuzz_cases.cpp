@@ -326,6 +326,8 @@ std::vector<FuzzCase> HostileCases(Reader reader) {
       ProjectState s = KindProject(6);
       s.SetParamValue(1, 6, 3, -1e30);  // a table reference far below -990
       cases.push_back({"reference -1e30", ProjectText(s)});
+      s.SetParamValue(1, 6, 0, 1);  // the set in English units: converted when shown
+      cases.push_back({"reference -1e30 in other units", ProjectText(s)});
       std::string text = ProjectText(KindProject(2));
       text[testing::kWeatherNameAt] = 1;
       text[testing::kWeatherNameAt + 1] = '.';

@@ -19,14 +19,15 @@ bool ConvertibleRow(int sheet, int row, int code) {
   return RowNatureOf(sheet, row, code) == RowNature::Numeric && code != 16 && code != 17;
 }
 
-// The monthly table a row's stored reference names, when the project holds it.
-ValueTable* MonthlyTableOf(ProjectState& s, int code, double v) {
-  if (!CodeCanBeMonthly(code)) return nullptr;
+// The slot of the monthly table a row's stored reference names, when the
+// project holds it; 0 otherwise.
+int MonthlySlotOf(const ProjectState& s, int code, double v) {
+  if (!CodeCanBeMonthly(code)) return 0;
   const int tt = ValidationKind(code);
-  if (tt >= 16 && tt <= 18) return nullptr;  // the extra tables: dimensionless
+  if (tt >= 16 && tt <= 18) return 0;  // the extra tables: dimensionless
   const double n = -990.0 - std::nearbyint(v);
-  if (n < 1 || n > kMonthlySlots || !s.MonthlyTables[static_cast<int>(n)]) return nullptr;
-  return &*s.MonthlyTables[static_cast<int>(n)];
+  if (!(n >= 1 && n <= kMonthlySlots) || !s.MonthlyTables[static_cast<int>(n)]) return 0;
+  return static_cast<int>(n);
 }
 
 // Entries 1..12 of a table, each alone: an entry that cannot be held keeps its value.
@@ -57,10 +58,10 @@ std::vector<int> ConvertSetUnits(ProjectState& s, int sheet, int kind, int from,
     const Unit unit = UnitEntry(e.unit);
     const double v = s.ParamValue(sheet, kind, row);
     if (IsTableReference(v)) {
-      ValueTable* table = MonthlyTableOf(s, e.code, v);
-      const int slot = static_cast<int>(-990.0 - std::nearbyint(v));
-      if (table && !tableDone[slot]) ConvertTable(*table, from, unit);
-      if (table) tableDone[slot] = true;
+      if (const int slot = MonthlySlotOf(s, e.code, v); slot > 0 && !tableDone[slot]) {
+        ConvertTable(*s.MonthlyTables[slot], from, unit);
+        tableDone[slot] = true;
+      }
       continue;
     }
     try {

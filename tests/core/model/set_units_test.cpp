@@ -103,6 +103,10 @@ TEST(SetUnits, TheMonthlyTableOfARowConvertsWithIt) {
   EXPECT_EQ(Real6ToDouble(s.ExtraTables[1][1]), Real6ToDouble(DoubleToReal6(0.9)));
   ConvertSetUnits(s, 1, 2, kEnglish, kSI);
   EXPECT_NEAR(Real6ToDouble((*s.MonthlyTables[4])[7]), 207, 207 * 1e-11);
+  // A damaged reference names no table and stays as it is.
+  s.SetParamValue(1, 2, 7, -1.5e26);
+  ConvertSetUnits(s, 1, 2, kSI, kEnglish);
+  EXPECT_EQ(s.ParamValue(1, 2, 7), Real6ToDouble(DoubleToReal6(-1.5e26)));
 }
 
 }  // namespace
