@@ -1,6 +1,7 @@
 // solmon-cli weather from-csv CSV --out FILE.WEA [--country A,B] [--not-country A,B]
 //   (and FILE.LOC beside it, the stations' coordinates)
 // solmon-cli weather import-epw FILE.epw... --out FILE.WEA [--append]
+// solmon-cli weather import-tmy3 FILE... --out FILE.WEA [--append]
 
 #include <filesystem>
 #include <iostream>
@@ -12,7 +13,6 @@
 #include "cli/options.h"
 #include "cli/weather_commands.h"
 #include "core/base/visible_text.h"
-#include "core/weather/epw_file.h"
 #include "core/weather/monthly_climate.h"
 #include "core/weather/new_weather_file.h"
 #include "core/weather/station_table.h"
@@ -74,18 +74,38 @@ int WeatherFromCsvCommand(Args args) {
   return kOk;
 }
 
-int WeatherImportEpwCommand(Args args) {
+namespace {
+
+// import-epw and import-tmy3: what was imported on standard output, what was
+// corrected on standard error.
+int ImportCommand(Args args, HourlyFormat format, const std::string& command, const std::string& kind) {
   const std::string out = TakeOutput(args);
   const bool append = TakeFlag(args, "--append");
   RejectUnknownOptions(args);
-  if (args.empty()) throw UsageError("weather import-epw needs at least one EPW file");
-  const EpwImportResult result = ImportEpwFiles(args, out, append);
+  if (args.empty()) throw UsageError("weather " + command + " needs at least one " + kind + " file");
+  const HourlyImportResult result = ImportHourlyFiles(args, out, append, format);
   std::cout << "wrote " << result.kept + result.names.size() << " locations to " << VisibleText(out)
             << "\n";
-  for (std::size_t i = 0; i < result.names.size(); ++i)
+  for (std::size_t i = 0; i < result.names.size(); ++i) {
     std::cout << "  " << result.kept + i + 1 << "  " << VisibleName(result.names[i]) << "  from "
               << VisibleText(args[i]) << "\n";
+    if (!result.notes[i].empty())
+      std::cerr << "solmon-cli: " << VisibleText(args[i]) << ": " << result.notes[i] << "\n";
+  }
+  if (!result.coordinatesProblem.empty())
+    std::cerr << "solmon-cli: the coordinates of the locations were not written: "
+              << VisibleText(result.coordinatesProblem) << "\n";
   return kOk;
+}
+
+}  // namespace
+
+int WeatherImportEpwCommand(Args args) {
+  return ImportCommand(std::move(args), HourlyFormat::Epw, "import-epw", "EPW");
+}
+
+int WeatherImportTmy3Command(Args args) {
+  return ImportCommand(std::move(args), HourlyFormat::Tmy3, "import-tmy3", "TMY3");
 }
 
 }  // namespace solmon::cli

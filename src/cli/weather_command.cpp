@@ -1,4 +1,4 @@
-// solmon-cli weather list|show|from-csv|import-epw
+// solmon-cli weather list|show|from-csv|import-epw|import-tmy3|tmy3-library
 
 #include <algorithm>
 #include <cstdio>
@@ -23,6 +23,8 @@ const char* const kWeatherUsage =
     "       solmon-cli weather show FILE.WEA N [--si] [--weather-dir DIR]\n"
     "       solmon-cli weather from-csv CSV --out FILE.WEA [--country A,B] [--not-country A,B]\n"
     "       solmon-cli weather import-epw FILE.epw... --out FILE.WEA [--append]\n"
+    "       solmon-cli weather import-tmy3 FILE... --out FILE.WEA [--append]\n"
+    "       solmon-cli weather tmy3-library FILE... --out TABLE.csv\n"
     "A bare FILE.WEA is looked up in your weather folder, then among the shipped files (only\n"
     "in DIR with --weather-dir); give a path such as ./FILE.WEA for any other file.\n";
 
@@ -98,6 +100,8 @@ int WeatherCommand(Args args) {
       {"show", ShowCommand},
       {"from-csv", WeatherFromCsvCommand},
       {"import-epw", WeatherImportEpwCommand},
+      {"import-tmy3", WeatherImportTmy3Command},
+      {"tmy3-library", WeatherTmy3LibraryCommand},
   };
   const auto it = args.empty() ? subcommands.end() : subcommands.find(args[0]);
   if (it == subcommands.end()) throw UsageError(args.empty() ? "no subcommand" : "no subcommand " + args[0]);

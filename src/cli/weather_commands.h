@@ -8,9 +8,12 @@
 
 namespace solmon::cli {
 
-// weather from-csv and weather import-epw: they write weather files.
+// weather from-csv, import-epw and import-tmy3: they write weather files.
 int WeatherFromCsvCommand(Args args);
 int WeatherImportEpwCommand(Args args);
+int WeatherImportTmy3Command(Args args);
+// weather tmy3-library: the station table of a library of TMY3 files.
+int WeatherTmy3LibraryCommand(Args args);
 
 // Number, name and latitude of every location of a weather file.
 void PrintLocationList(const std::string& path, int count);

@@ -15,7 +15,7 @@
 #include "core/weather/weather_file.h"
 #include "core/weather/weather_grid.h"
 #include "ui/weather/chg_view_dlg.h"
-#include "ui/weather/import_epw_dlg.h"
+#include "ui/weather/import_hourly_dlg.h"
 #include "ui/weather/multicity_output_dlg.h"
 #include "ui/weather/new_file_dlg.h"
 #include "ui/weather/select_wea_dialog.h"
@@ -412,10 +412,10 @@ TEST_F(WeatherDialogsTest, ImportEpwAddsToAnExistingFile) {
   const QString epw = QString(SOLMON_TEST_DATA) + "/USA_CA_Long.Beach.AP.722970_TMYx.2007-2021.epw";
   prompts.fileLists = {{epw}};
   WhenModal([&] {
-    app->ImportEpwDlg->TargetBox->setEditText("TEN.WEA");
-    app->ImportEpwDlg->OKBtnClick();
+    app->ImportHourlyDlg->TargetBox->setEditText("TEN.WEA");
+    app->ImportHourlyDlg->OKBtnClick();
   });
-  app->ImportEpwItem->trigger();
+  app->ImportHourlyItem->trigger();
   EXPECT_EQ(CountLocations(Wea("TEN.WEA")), 11);
   ASSERT_FALSE(prompts.messages.empty());
   EXPECT_EQ(prompts.messages.back(),
@@ -517,8 +517,8 @@ TEST_F(WeatherDialogsTest, Screenshots) {
   app->MulticityOutputDlg->FormActivate();
   save(app->MulticityOutputDlg, "multicity_output");
   save(app->SelectWEAFileDlg, "select_the_weather_file");
-  app->ImportEpwDlg->FormActivate();
-  save(app->ImportEpwDlg, "import_epw");
+  app->ImportHourlyDlg->FormActivate();
+  save(app->ImportHourlyDlg, "import_epw");
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "core/base/single_byte_text.h"
 #include "core/base/visible_text.h"
 #include "core/model/numbers.h"
-#include "core/weather/psychrometrics.h"
+#include "core/weather/hourly_statistics.h"
 #include "core/weather/text_fields.h"
 
 namespace solmon {
@@ -36,6 +36,7 @@ constexpr FieldSpec kPressure{10, "station pressure", 31000, 120000, 999999};
 constexpr FieldSpec kGlobal{14, "global horizontal radiation", 0, 9998, 9999};
 constexpr FieldSpec kAlbedo{33, "albedo", 0, 1, 999};
 constexpr FieldSpec kLatitude{7, "latitude", -90, 90, 1e300};
+constexpr FieldSpec kLongitude{8, "longitude", -180, 180, 1e300};
 constexpr FieldSpec kElevation{10, "elevation", -1000, 9999.9, 1e300};
 
 std::string NumberText(double v) {
@@ -92,88 +93,20 @@ class EpwLine {
   std::vector<std::string> fields_;
 };
 
-struct MonthSums {
-  int hours = 0;
-  double global = 0, dryBulb = 0, dewPoint = 0, humidity = 0;
-  int albedoHours = 0;
-  double albedo = 0;
-};
-
-// Dew point and dry bulb are given to a tenth of a degree.
-constexpr double kTemperatureRounding = 0.1;
-
-// The hours of the year the lines gave: a mean over a year with hours
-// missing (a file cut short, a sample of each month) would be biased, and an
-// hour given twice counts twice.
-class YearCoverage {
- public:
-  YearCoverage() : lines_(13 * 32 * 25, 0) {}
-
-  void Add(const EpwLine& line, int month, int day, int hour) {
-    static constexpr int kMaxDays[13] = {0, 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (day > kMaxDays[month])
-      line.Fail(kDay, std::to_string(day) + " is no day of month " + std::to_string(month));
-    int& first = lines_[Index(month, day, hour)];
-    if (first != 0)
-      line.Fail(HourText(month, day, hour) + " is given twice, first on line " + std::to_string(first));
-    first = line.Number();
-  }
-
-  // Every hour of every month, February 29 all or nothing.
-  void CheckComplete(const std::string& label) const {
-    static constexpr int kDays[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    bool leap = false;
-    for (int hour = 1; hour <= 24; ++hour) leap = leap || lines_[Index(2, 29, hour)] != 0;
-    for (int month = 1; month <= 12; ++month)
-      for (int day = 1; day <= kDays[month] + (month == 2 && leap ? 1 : 0); ++day)
-        for (int hour = 1; hour <= 24; ++hour)
-          if (lines_[Index(month, day, hour)] == 0)
-            throw ClimateDataError(label + ": " + HourText(month, day, hour) +
-                                   " is missing; an EPW file must hold every hour of a whole year "
-                                   "(8760 hours, 8784 with February 29)");
-  }
-
- private:
-  static std::size_t Index(int month, int day, int hour) {
-    return static_cast<std::size_t>((month * 32 + day) * 25 + hour);
-  }
-  static std::string HourText(int month, int day, int hour) {
-    return "month " + std::to_string(month) + ", day " + std::to_string(day) + ", hour " +
-           std::to_string(hour);
-  }
-  std::vector<int> lines_;  // [month][day][hour]: the line that gave it, or 0
-};
-
-// The hour's humidity ratio; an hour whose dew point lies above its dry bulb
-// or reaches the station pressure's boiling point has none.
-double HourHumidityRatio(const EpwLine& line, double dryBulb, double dewPoint) {
-  if (dewPoint > dryBulb + kTemperatureRounding)
-    line.Fail("the dew point " + line.Text(kDewPoint.number) + " is above the dry bulb temperature " +
-              line.Text(kDryBulb.number));
-  const double pressure = line.Required(kPressure);
-  const double w = HumidityRatio(SaturationPressure(dewPoint), pressure);
-  if (!(w > 0 && std::isfinite(w)))
-    line.Fail("the dew point " + line.Text(kDewPoint.number) + " at the station pressure " +
-              line.Text(kPressure.number) + " gives no humidity ratio");
-  return w;
-}
-
-void AddHour(const EpwLine& line, std::array<MonthSums, 13>& sums, YearCoverage& year) {
+WeatherHour HourOf(const EpwLine& line) {
   line.ExpectFields(kHourFields);
-  const int month = line.Whole(kMonth);
-  year.Add(line, month, line.Whole(kDay), line.Whole(kHour));
-  MonthSums& s = sums[month];
-  const double dryBulb = line.Required(kDryBulb);
-  const double dewPoint = line.Required(kDewPoint);
-  s.humidity += HourHumidityRatio(line, dryBulb, dewPoint);
-  s.dryBulb += dryBulb;
-  s.dewPoint += dewPoint;
-  s.global += line.Required(kGlobal);
-  if (const auto albedo = line.Value(kAlbedo, true)) {
-    s.albedo += *albedo;
-    ++s.albedoHours;
-  }
-  ++s.hours;
+  WeatherHour h;
+  h.month = line.Whole(kMonth);
+  h.day = line.Whole(kDay);
+  h.hour = line.Whole(kHour);
+  if (!IsDayOfMonth(h.month, h.day))
+    line.Fail(kDay, std::to_string(h.day) + " is no day of month " + std::to_string(h.month));
+  h.dryBulb = line.Required(kDryBulb);
+  h.dewPoint = line.Required(kDewPoint);
+  h.pressure = line.Required(kPressure);
+  h.globalHorizontal = line.Required(kGlobal);
+  h.albedo = line.Value(kAlbedo, true);
+  return h;
 }
 
 // Dots and underscores as spaces, no runs of spaces, none at the end.
@@ -202,22 +135,9 @@ MonthlyClimate ClimateFromLocation(const EpwLine& line) {
   if (c.name.empty()) line.Fail("field 2 (city) is empty");
   c.country = TrimSpaces(line.Text(4));
   c.latitude = line.Required(kLatitude);
+  c.longitude = line.Required(kLongitude);
   c.elevation = line.Required(kElevation);
   return c;
-}
-
-// Every month has its hours: the year was checked complete.
-void SetMonthlyMeans(const std::array<MonthSums, 13>& sums, MonthlyClimate& c) {
-  MonthlyValues humidity{};
-  for (int m = 1; m <= 12; ++m) {
-    const MonthSums& s = sums[m];
-    c.globalHorizontal[m] = s.global * 24 / s.hours;
-    c.dryBulb[m] = s.dryBulb / s.hours;
-    c.dewPoint[m] = s.dewPoint / s.hours;
-    humidity[m] = s.humidity / s.hours;
-    if (s.albedoHours > 0) c.albedo[m] = s.albedo / s.albedoHours;
-  }
-  c.humidityRatio = humidity;
 }
 
 bool StartsWith(const std::string& text, const char* prefix) {
@@ -245,8 +165,7 @@ MonthlyClimate ReadEpw(std::istream& in, const std::string& label) {
   MonthlyClimate climate = ClimateFromLocation(EpwLine(label, 1, text));
   int number = 1;
   bool inData = false;
-  std::array<MonthSums, 13> sums{};
-  YearCoverage year;
+  HourlyStatistics year(label, "an EPW file");
   while (std::getline(in, text)) {
     ++number;
     if (!inData) {
@@ -254,16 +173,15 @@ MonthlyClimate ReadEpw(std::istream& in, const std::string& label) {
       continue;
     }
     if (text.empty() || text == "\r") continue;
-    AddHour(EpwLine(label, number, text), sums, year);
+    year.Add(HourOf(EpwLine(label, number, text)), number);
   }
   if (!inData) throw ClimateDataError(label + ": there is no DATA PERIODS line");
-  year.CheckComplete(label);
-  SetMonthlyMeans(sums, climate);
+  year.Finish(climate);
   return climate;
 }
 
 MonthlyClimate ReadEpwFile(const std::string& path) {
-  std::istringstream in(ReadClimateFile(path, kMaxEpwBytes, "EPW file"));
+  std::istringstream in(ReadClimateFile(path, kMaxHourlyFileBytes, "EPW file"));
   return ReadEpw(in, path);
 }
 

@@ -33,6 +33,9 @@ struct MonthlyClimate {
   std::optional<MonthlyValues> humidityRatio;
   // Mean ground reflectance of the months that have one measured.
   std::array<std::optional<double>, 13> albedo{};
+  // Hours of each month whose dew point lay above the dry bulb and which were
+  // taken as saturated (hourly files only).
+  std::array<int, 13> saturatedHours{};
 };
 
 // Ground reflectance without a measurement: 0.7 under snow (a month whose

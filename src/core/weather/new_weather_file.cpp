@@ -5,7 +5,8 @@
 #include <system_error>
 
 #include "core/base/whole_file.h"
-#include "core/weather/epw_file.h"
+#include "core/weather/hourly_statistics.h"
+#include "core/weather/location_coordinates.h"
 #include "core/weather/monthly_climate.h"
 #include "core/weather/weather_file.h"
 
@@ -66,10 +67,11 @@ int SaveNewWeatherFile(const std::vector<std::string>& weatherDirs,
   return static_cast<int>(records.size());
 }
 
-EpwImportResult ImportEpwFiles(const std::vector<std::string>& epwPaths, const std::string& target,
-                               bool append) {
+HourlyImportResult ImportHourlyFiles(const std::vector<std::string>& paths, const std::string& target,
+                                     bool append, HourlyFormat format) {
   std::vector<LocationRecord> records;
-  if (append && std::filesystem::exists(target)) {
+  const bool appending = append && std::filesystem::exists(target);
+  if (appending) {
     const WeatherFileLayout layout = InspectWeatherFile(target);
     if (layout.trailingBytes > 0)
       throw WeatherFileError("weather file \"" + target + "\" ends in " +
@@ -77,13 +79,25 @@ EpwImportResult ImportEpwFiles(const std::vector<std::string>& epwPaths, const s
                              " bytes that are not a whole record; nothing was appended");
     records = ReadWeatherFile(target);
   }
-  EpwImportResult result;
+  HourlyImportResult result;
   result.kept = static_cast<int>(records.size());
-  for (const std::string& epw : epwPaths) {
-    records.push_back(ClimateToRecord(ReadEpwFile(epw)));
+  std::vector<LocationCoordinates> places;
+  for (const std::string& path : paths) {
+    const MonthlyClimate climate = ReadHourlyWeatherFile(path, format);
+    records.push_back(ClimateToRecord(climate));
     result.names.push_back(records.back().Name());
+    result.notes.push_back(CorrectionNote(climate));
+    if (climate.longitude) places.push_back({records.back().Name(), climate.latitude, *climate.longitude});
   }
   WriteWeatherFile(target, records);
+  try {
+    if (appending)
+      AppendCoordinates(target, places);
+    else
+      WriteCoordinates(target, places);
+  } catch (const FileAccessError& e) {
+    result.coordinatesProblem = e.what();
+  }
   return result;
 }
 

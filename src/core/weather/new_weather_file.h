@@ -1,13 +1,14 @@
 #pragma once
 // Composing weather files: locations collected from the weather files of the
-// weather directory, in any order, saved as a new file; and hourly EPW files
-// imported as locations of a new or an existing weather file.
+// weather directory, in any order, saved as a new file; and hourly weather
+// files (EPW, TMY3) imported as locations of a new or an existing weather file.
 
 #include <string>
 #include <vector>
 
 #include "core/model/location_record.h"
 #include "core/weather/location_coordinates.h"
+#include "core/weather/hourly_weather_file.h"
 
 namespace solmon {
 
@@ -51,16 +52,22 @@ inline int SaveNewWeatherFile(const std::string& weatherDir, const std::vector<C
   return SaveNewWeatherFile(std::vector<std::string>{weatherDir}, items, target);
 }
 
-struct EpwImportResult {
+struct HourlyImportResult {
   int kept = 0;                     // locations the file held before
   std::vector<std::string> names;   // the imported locations, in order
+  // For each imported file, what was corrected (CorrectionNote), or empty.
+  std::vector<std::string> notes;
+  // Why the coordinates file could not be written (the locations were), or
+  // empty: the coordinates only place the locations on the map.
+  std::string coordinatesProblem;
 };
 
-// One location per EPW file, appended to `target` when `append` is set and
-// the file exists, else the file is created or replaced. Every EPW file is
-// read before anything is written: one bad file, nothing written. Throws
-// WeatherFileError or ClimateDataError.
-EpwImportResult ImportEpwFiles(const std::vector<std::string>& epwPaths, const std::string& target,
-                               bool append);
+// One location per hourly weather file of `format`, appended to `target`
+// when `append` is set and the file exists, else the file is created or
+// replaced; the coordinates of the locations are added to (or make) the
+// target's coordinates file. Every file is read before anything is written:
+// one bad file, nothing written. Throws WeatherFileError or ClimateDataError.
+HourlyImportResult ImportHourlyFiles(const std::vector<std::string>& paths, const std::string& target,
+                                     bool append, HourlyFormat format);
 
 }  // namespace solmon

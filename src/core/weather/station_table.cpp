@@ -8,6 +8,7 @@
 #include "core/base/single_byte_text.h"
 #include "core/base/visible_text.h"
 #include "core/model/numbers.h"
+#include "core/weather/climate_plausibility.h"
 #include "core/weather/text_fields.h"
 
 namespace solmon {
@@ -45,6 +46,12 @@ class StationRow {
     return values;
   }
 
+  bool IsEmpty(const std::string& column) const { return TrimSpaces(Text(column)).empty(); }
+
+  [[noreturn]] void Fail(const std::string& why) const {
+    throw ClimateDataError(path_ + " line " + std::to_string(line_) + ": " + why);
+  }
+
   [[noreturn]] void Fail(const std::string& column, const std::string& why) const {
     throw ClimateDataError(path_ + " line " + std::to_string(line_) + ", column " + column + ": " +
                            why);
@@ -61,6 +68,10 @@ class StationRow {
   const std::map<std::string, std::size_t>& columns_;
   std::vector<std::string> fields_;
 };
+
+// Columns a table may have: all twelve of a month's columns, or none.
+constexpr const char* kHumidityRatio = "w_kg_kg_";
+constexpr const char* kAlbedo = "albedo_";
 
 std::vector<std::string> RequiredColumns() {
   std::vector<std::string> names = {"wea_name", "country", "latitude", "elevation_m"};
@@ -95,7 +106,25 @@ MonthlyClimate ClimateOf(const StationRow& row) {
   c.dryBulb = row.Months("tdb_c_", -90, 60);
   c.dewPoint = row.Months("tdp_c_", -100, 60);
   CheckDewPoints(row, c);
+  // Tables made from hourly files give the mean of the hours' humidity
+  // ratios and the measured albedo (an empty field where there is none).
+  if (row.Has(MonthColumn(kHumidityRatio, 1))) c.humidityRatio = row.Months(kHumidityRatio, 0, 0.1);
+  if (row.Has(MonthColumn(kAlbedo, 1)))
+    for (int m = 1; m <= 12; ++m)
+      if (const std::string column = MonthColumn(kAlbedo, m); !row.IsEmpty(column))
+        c.albedo[m] = row.Number(column, 0, 1);
+  if (const std::string why = ImplausibleClimate(c); !why.empty()) row.Fail(why);
   return c;
+}
+
+// Each optional group of monthly columns complete or absent.
+void CheckOptionalColumns(const std::map<std::string, std::size_t>& columns, const std::string& path) {
+  for (const char* prefix : {kHumidityRatio, kAlbedo}) {
+    if (!columns.contains(MonthColumn(prefix, 1))) continue;
+    for (int m = 2; m <= 12; ++m)
+      if (!columns.contains(MonthColumn(prefix, m)))
+        throw ClimateDataError(path + " line 1: the column " + MonthColumn(prefix, m) + " is missing");
+  }
 }
 
 }  // namespace
@@ -109,6 +138,7 @@ std::vector<MonthlyClimate> ReadStationTable(std::istream& in, const std::string
   for (const std::string& name : RequiredColumns())
     if (!columns.contains(name))
       throw ClimateDataError(path + " line 1: the column " + name + " is missing");
+  CheckOptionalColumns(columns, path);
   std::vector<MonthlyClimate> stations;
   for (int number = 2; std::getline(in, line); ++number) {
     if (line.empty() || line == "\r") continue;

@@ -113,7 +113,7 @@ MenuTable TSOLMONApp::BuildMenuTable() {
       {kWeather, "&Change/View Data", "", 602, [this] { ChangeDataClick(); }, {}, {}, &ChangeDataItem, true},
       {kWeather, "&Add New Data", "", 603, [this] { AddDataClick(); }, {}, {}, &AddDataItem},
       {kWeather, "Create New Data File", "", 206, [this] { NewDataFileClick(); }, {}, {}, &NewDataFileItem},
-      {kWeather, "Import EPW...", "", 604, [this] { ImportEpwClick(); }, {}, {}, &ImportEpwItem},
+      {kWeather, "Import Hourly Weather...", "", 604, [this] { ImportHourlyClick(); }, {}, {}, &ImportHourlyItem},
 
       {kRun, "&Calculate", "F2", 701, [this] { CalculateClick(); }, {}, {}, &CalculateItem, true, true},
       {kRun, "&Parametric Plot", "", 702, [this] { ParametricPlotClick(); },

@@ -1,5 +1,5 @@
 // The Weather menu: choosing the location, viewing and editing its data,
-// adding a location, composing a new weather file and importing EPW files;
+// adding a location, composing a new weather file and importing hourly files;
 // the location row of the system sheet opens the location dialog too.
 
 #include <QApplication>
@@ -10,7 +10,7 @@
 #include "ui/app/solmon_app.h"
 #include "ui/sheets/input_form.h"
 #include "ui/weather/chg_view_dlg.h"
-#include "ui/weather/import_epw_dlg.h"
+#include "ui/weather/import_hourly_dlg.h"
 #include "ui/weather/multicity_output_dlg.h"
 #include "ui/weather/new_file_dlg.h"
 #include "ui/weather/select_wea_dialog.h"
@@ -23,7 +23,7 @@ void TSOLMONApp::CreateWeatherDialogs() {
   ChgViewDlg = new TChgViewDlg(s_, prompts_, this);
   CreateNewFile = new TCreateNewFile(s_, prompts_, this);
   MulticityOutputDlg = new TMulticityOutputDlg(s_, prompts_, this);
-  ImportEpwDlg = new TImportEpwDlg(s_, prompts_, this);
+  ImportHourlyDlg = new TImportHourlyDlg(s_, prompts_, this);
 }
 
 void TSOLMONApp::ShowLocationRow() {
@@ -66,19 +66,21 @@ void TSOLMONApp::NewDataFileClick() {
                           1, false);
 }
 
-void TSOLMONApp::ImportEpwClick() {
+void TSOLMONApp::ImportHourlyClick() {
   if (!CommitActiveEdit()) return;  // a rejected value stops every command
-  const QStringList files =
-      prompts_.ChooseOpenFiles("Import EPW Files", "EPW weather files (*.epw *.EPW);;All files (*)");
+  const QStringList files = prompts_.ChooseOpenFiles(
+      "Import Hourly Weather Files",
+      "Hourly weather files (*.epw *.EPW *.tmy3 *.TMY3 *.csv *.CSV);;All files (*)");
   if (files.isEmpty()) return;
-  ImportEpwDlg->EpwFiles = files;
-  if (ImportEpwDlg->exec() != QDialog::Accepted) return;
-  prompts_.ShowMessageBox(QString("%1 locations were imported into %2, which now holds %3.")
-                              .arg(ImportEpwDlg->Imported)
-                              .arg(QString::fromStdString(ImportEpwDlg->TargetPath))
-                              .arg(ImportEpwDlg->Kept + ImportEpwDlg->Imported)
-                              .toStdString(),
-                          1, false);
+  ImportHourlyDlg->HourlyFiles = files;
+  if (ImportHourlyDlg->exec() != QDialog::Accepted) return;
+  QString message = QString("%1 locations were imported into %2, which now holds %3.")
+                        .arg(ImportHourlyDlg->Imported)
+                        .arg(QString::fromStdString(ImportHourlyDlg->TargetPath))
+                        .arg(ImportHourlyDlg->Kept + ImportHourlyDlg->Imported);
+  for (const std::string& correction : ImportHourlyDlg->Corrections)
+    message += "\n\n" + QString::fromStdString(correction);
+  prompts_.ShowMessageBox(message.toStdString(), 1, false);
 }
 
 void TSOLMONApp::ReportMultiLocationFile() {

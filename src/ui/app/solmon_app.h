@@ -36,7 +36,7 @@ class TSelectWEAFileDlg;
 class TChgViewDlg;
 class TCreateNewFile;
 class TMulticityOutputDlg;
-class TImportEpwDlg;
+class TImportHourlyDlg;
 class TPlotForm;
 class TPlotMonthlyDlg;
 class TPrintDlg;
@@ -124,7 +124,7 @@ class TSOLMONApp : public QMainWindow, public WindowHooks, public SheetHost {
   void ChangeDataClick();
   void AddDataClick();
   void NewDataFileClick();
-  void ImportEpwClick();
+  void ImportHourlyClick();
   // Every sheet's location row shows LocationName again.
   void ShowLocationRow();
   // After a run over every location: where its file went.
@@ -134,7 +134,7 @@ class TSOLMONApp : public QMainWindow, public WindowHooks, public SheetHost {
   TChgViewDlg* ChgViewDlg = nullptr;
   TCreateNewFile* CreateNewFile = nullptr;
   TMulticityOutputDlg* MulticityOutputDlg = nullptr;
-  TImportEpwDlg* ImportEpwDlg = nullptr;
+  TImportHourlyDlg* ImportHourlyDlg = nullptr;
   // Run/Plot menu.
   void CalculateClick();
   void ParametricPlotClick();
@@ -181,7 +181,7 @@ class TSOLMONApp : public QMainWindow, public WindowHooks, public SheetHost {
   QAction *SIUnitsItem, *EnglishUnitsItem, *EconomicsOnItem, *EconomicsOffItem, *PrinterFontItem;
   std::array<QAction*, 10> SystemItems{};     // by kind 1..9
   std::array<QAction*, 6> CollectorItems{};   // by kind 1..5
-  QAction *SelectLocationItem, *ChangeDataItem, *AddDataItem, *NewDataFileItem, *ImportEpwItem;
+  QAction *SelectLocationItem, *ChangeDataItem, *AddDataItem, *NewDataFileItem, *ImportHourlyItem;
   QAction *CalculateItem, *ParametricPlotItem, *MonthlyPlotItem;
   QAction *SystemWindowItem, *CollectorWindowItem, *EconomicsWindowItem, *ThermalWindowItem,
       *EconomicWindowItem, *PlotWindowItem, *TileItem, *CascadeItem;

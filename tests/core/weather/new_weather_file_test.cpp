@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "support/weather_fixtures.h"
+#include "core/weather/location_coordinates.h"
 #include "core/weather/monthly_climate.h"
 #include "core/weather/weather_file.h"
 
@@ -87,13 +90,14 @@ TEST_F(NewWeatherFile, EpwFilesBecomeNewOrAppendedLocations) {
   const std::string epw = std::string(SOLMON_TEST_DATA) +
                           "/USA_CA_Long.Beach.AP.722970_TMYx.2007-2021.epw";
   const std::string fresh = dir.File("EPW.WEA");
-  EpwImportResult r = ImportEpwFiles({epw}, fresh, true);  // appending to nothing: a new file
+  HourlyImportResult r = ImportHourlyFiles({epw}, fresh, true, HourlyFormat::Epw);  // appending to nothing: a new file
   EXPECT_EQ(r.kept, 0);
   ASSERT_EQ(r.names.size(), 1u);
   EXPECT_EQ(ReadWeatherFile(fresh).at(0).Name(), r.names[0]);
+  EXPECT_EQ(r.notes, std::vector<std::string>{""});  // nothing corrected
 
   const std::string existing = dir.File("A.WEA");
-  r = ImportEpwFiles({epw, epw}, existing, true);
+  r = ImportHourlyFiles({epw, epw}, existing, true, HourlyFormat::Epw);
   EXPECT_EQ(r.kept, 3);
   const auto records = ReadWeatherFile(existing);
   ASSERT_EQ(records.size(), 5u);
@@ -104,11 +108,63 @@ TEST_F(NewWeatherFile, EpwFilesBecomeNewOrAppendedLocations) {
   const std::string bad = dir.File("bad.epw");
   WriteText(bad, "LOCATION,nowhere\n");
   const auto bytes = FileBytes(existing);
-  EXPECT_ANY_THROW(ImportEpwFiles({epw, bad}, existing, true));
+  EXPECT_ANY_THROW(ImportHourlyFiles({epw, bad}, existing, true, HourlyFormat::Epw));
   EXPECT_EQ(FileBytes(existing), bytes);
   // Without appending the file is replaced.
-  ImportEpwFiles({epw}, existing, false);
+  ImportHourlyFiles({epw}, existing, false, HourlyFormat::Epw);
   EXPECT_EQ(CountLocations(existing), 1);
+}
+
+// The longitudes the records cannot hold go beside the weather file: a new
+// file gets the imported ones, an appended file adds them after its own,
+// a refused import leaves them, a replaced file has only the new ones.
+TEST_F(NewWeatherFile, ImportsWriteTheCoordinatesOfTheirLocations) {
+  const std::string data = SOLMON_TEST_DATA;
+  const std::string epw = data + "/USA_CA_Long.Beach.AP.722970_TMYx.2007-2021.epw";
+  const std::string tmy3 = data + "/AK-Bettles_Field.tmy3";
+  const std::string target = dir.File("HOURLY.WEA");
+  ImportHourlyFiles({epw}, target, true, HourlyFormat::ByContent);
+  ImportHourlyFiles({tmy3}, target, true, HourlyFormat::ByContent);
+  std::vector<LocationCoordinates> places = ReadCoordinates(target);
+  ASSERT_EQ(places.size(), 2u);
+  EXPECT_EQ(places[0].name, "LONG BEACH AP CA");
+  EXPECT_NEAR(places[0].longitude, -118.146, 1e-9);
+  EXPECT_EQ(places[1].name, "BETTLES FIELD AK");
+  EXPECT_NEAR(places[1].latitude, 66.917, 1e-9);
+  EXPECT_NEAR(places[1].longitude, -151.517, 1e-9);
+  const std::vector<LocationRecord> records = ReadWeatherFile(target);
+  EXPECT_EQ(FindLongitude(places, records[1]), places[1].longitude);
+
+  WriteText(dir.File("bad.tmy3"), "1,\"X\",AK,-9,60,-150,0\nDate (MM/DD/YYYY)\n");
+  const auto bytes = FileBytes(CoordinatesPath(target));
+  EXPECT_THROW(ImportHourlyFiles({tmy3, dir.File("bad.tmy3")}, target, true, HourlyFormat::Tmy3),
+               ClimateDataError);
+  EXPECT_EQ(FileBytes(CoordinatesPath(target)), bytes);
+
+  ImportHourlyFiles({tmy3}, target, false, HourlyFormat::Tmy3);
+  places = ReadCoordinates(target);
+  ASSERT_EQ(places.size(), 1u);
+  EXPECT_EQ(places[0].name, "BETTLES FIELD AK");
+}
+
+// The desktop program takes either format by what the file holds, not by
+// its name; the command line takes only the format it names.
+TEST_F(NewWeatherFile, HourlyFilesAreKnownByTheirContent) {
+  const std::string data = SOLMON_TEST_DATA;
+  const std::string tmy3 = dir.File("bettles.epw");  // a TMY3 file under a misleading name
+  std::filesystem::copy_file(data + "/AK-Bettles_Field.tmy3", tmy3);
+  EXPECT_EQ(ReadHourlyWeatherFile(tmy3, HourlyFormat::ByContent).name, "BETTLES FIELD AK");
+  EXPECT_THROW(ReadHourlyWeatherFile(tmy3, HourlyFormat::Epw), ClimateDataError);
+  const std::string epw = data + "/USA_CA_Long.Beach.AP.722970_TMYx.2007-2021.epw";
+  EXPECT_EQ(ReadHourlyWeatherFile(epw, HourlyFormat::ByContent).name, "LONG BEACH AP CA");
+  EXPECT_THROW(ReadHourlyWeatherFile(epw, HourlyFormat::Tmy3), ClimateDataError);
+  WriteText(dir.File("notes.txt"), "neither\nof them\n");
+  try {
+    ReadHourlyWeatherFile(dir.File("notes.txt"), HourlyFormat::ByContent);
+    FAIL();
+  } catch (const ClimateDataError& e) {
+    EXPECT_NE(std::string(e.what()).find("notes.txt is neither an EPW file"), std::string::npos) << e.what();
+  }
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
-// "Import EPW": the weather file of the weather directory that takes the
-// locations of one or more hourly EPW files, an existing one (the new
-// locations follow its own) or a new one.
+// "Import Hourly Weather": the weather file of the weather directory that
+// takes the locations of one or more hourly weather files (EPW or TMY3, known
+// by their content), an existing one (the new locations follow its own) or a
+// new one.
 
 #include <QComboBox>
 #include <QDialog>
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QStringList>
 #include <string>
+#include <vector>
 
 #include "core/model/project_state.h"
 
@@ -16,10 +18,10 @@ namespace solmon::ui {
 
 class QtPrompts;
 
-class TImportEpwDlg : public QDialog {
+class TImportHourlyDlg : public QDialog {
   Q_OBJECT
  public:
-  TImportEpwDlg(ProjectState& s, QtPrompts& prompts, QWidget* parent);
+  TImportHourlyDlg(ProjectState& s, QtPrompts& prompts, QWidget* parent);
 
   QLabel* FilesLabel;
   QComboBox* TargetBox;  // editable: the weather files, or a new name
@@ -27,11 +29,13 @@ class TImportEpwDlg : public QDialog {
   QPushButton* OKBtn;
   QPushButton* CancelBtn;
 
-  // The EPW files to import; set before exec.
-  QStringList EpwFiles;
+  // The hourly files to import; set before exec.
+  QStringList HourlyFiles;
   // The result of the last import, for the message after it.
   std::string TargetPath;
   int Kept = 0, Imported = 0;
+  // What was corrected, one line per corrected file ("FILE: what").
+  std::vector<std::string> Corrections;
 
   int exec() override;
   void FormActivate();

@@ -1,4 +1,4 @@
-#include "ui/weather/import_epw_dlg.h"
+#include "ui/weather/import_hourly_dlg.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -15,9 +15,9 @@
 
 namespace solmon::ui {
 
-TImportEpwDlg::TImportEpwDlg(ProjectState& s, QtPrompts& prompts, QWidget* parent)
+TImportHourlyDlg::TImportHourlyDlg(ProjectState& s, QtPrompts& prompts, QWidget* parent)
     : QDialog(parent), s_(s), prompts_(prompts) {
-  setWindowTitle("Import EPW");
+  setWindowTitle("Import Hourly Weather");
   FilesLabel = new QLabel(this);
   FilesLabel->setWordWrap(true);
   TargetBox = new QComboBox(this);
@@ -39,20 +39,20 @@ TImportEpwDlg::TImportEpwDlg(ProjectState& s, QtPrompts& prompts, QWidget* paren
   layout->addWidget(NoteLabel);
   layout->addLayout(buttons);
   resize(Px(420), Px(200));
-  connect(TargetBox, &QComboBox::editTextChanged, this, &TImportEpwDlg::UpdateNote);
-  connect(OKBtn, &QPushButton::clicked, this, &TImportEpwDlg::OKBtnClick);
+  connect(TargetBox, &QComboBox::editTextChanged, this, &TImportHourlyDlg::UpdateNote);
+  connect(OKBtn, &QPushButton::clicked, this, &TImportHourlyDlg::OKBtnClick);
   connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-int TImportEpwDlg::exec() {
+int TImportHourlyDlg::exec() {
   FormActivate();
   return QDialog::exec();
 }
 
-void TImportEpwDlg::FormActivate() {
+void TImportHourlyDlg::FormActivate() {
   QStringList names;
-  for (const QString& f : EpwFiles) names << QFileInfo(f).fileName();
-  FilesLabel->setText(QString("Locations to import (%1): ").arg(EpwFiles.size()) +
+  for (const QString& f : HourlyFiles) names << QFileInfo(f).fileName();
+  FilesLabel->setText(QString("Locations to import (%1): ").arg(HourlyFiles.size()) +
                       names.join(", "));
   const QString keep = TargetBox->currentText();
   TargetBox->clear();
@@ -62,13 +62,13 @@ void TImportEpwDlg::FormActivate() {
   UpdateNote();
 }
 
-std::string TImportEpwDlg::TargetName() const {
+std::string TImportHourlyDlg::TargetName() const {
   std::string name = TrimSpaces(TargetBox->currentText().toStdString());
   if (!name.empty() && std::filesystem::path(name).extension().empty()) name += ".WEA";
   return name;
 }
 
-void TImportEpwDlg::UpdateNote() {
+void TImportHourlyDlg::UpdateNote() {
   const std::string name = TargetName();
   const std::string problem = WeatherFileNameProblem(name);
   if (!problem.empty()) {
@@ -85,23 +85,30 @@ void TImportEpwDlg::UpdateNote() {
     NoteLabel->setText("A new weather file is created in your weather folder.");
 }
 
-void TImportEpwDlg::OKBtnClick() {
+void TImportHourlyDlg::OKBtnClick() {
   const std::string name = TargetName();
   if (const std::string problem = WeatherFileNameProblem(name); !problem.empty()) {
     prompts_.ShowMessageBox("Cannot use this name: " + problem + ".", 0, true);
     return;
   }
-  std::vector<std::string> epws;
-  for (const QString& f : EpwFiles) epws.push_back(f.toStdString());
+  std::vector<std::string> files;
+  for (const QString& f : HourlyFiles) files.push_back(f.toStdString());
   try {
     // Imports go to the user's weather folder; a shipped file is copied there first.
     MakeWeatherFolder(s_);
     const std::string path =
         IsShippedWeatherFile(s_, name) ? CopyShippedWeatherFile(s_, name) : WeatherFilePath(s_, name);
-    const EpwImportResult r = ImportEpwFiles(epws, path, true);
+    const HourlyImportResult r = ImportHourlyFiles(files, path, true, HourlyFormat::ByContent);
     TargetPath = path;
     Kept = r.kept;
     Imported = static_cast<int>(r.names.size());
+    Corrections.clear();
+    for (std::size_t i = 0; i < files.size(); ++i)
+      if (!r.notes[i].empty())
+        Corrections.push_back(QFileInfo(HourlyFiles[static_cast<int>(i)]).fileName().toStdString() + ": " +
+                              r.notes[i]);
+    if (!r.coordinatesProblem.empty())
+      Corrections.push_back("The coordinates of the locations were not written: " + r.coordinatesProblem);
   } catch (const std::runtime_error& e) {
     prompts_.ShowMessageBox(std::string(e.what()) + "\n\nNothing was imported.", 0, true);
     return;
