@@ -1,5 +1,5 @@
 # cmake --install build --prefix P: the programs in P/bin, the shipped data
-# (defaults project, weather files, help, manual) in P/share/solmon, the
+# (defaults project, weather files with their coordinates, help, manual) in P/share/solmon, the
 # desktop entry, the icon, the project files' MIME type and the AppStream
 # metadata under P/share. The programs find their data relative to
 # themselves (bin/../share/solmon), so the tree can be moved.
@@ -11,6 +11,8 @@ set(SOLMON_BIN ${CMAKE_BINARY_DIR}/bin)
 install(TARGETS solmon-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${SOLMON_BIN}/Defaults.SMN ${SOLMON_BIN}/US.WEA ${SOLMON_BIN}/WORLD.WEA
   ${SOLMON_BIN}/US.LOC ${SOLMON_BIN}/WORLD.LOC DESTINATION ${SOLMON_DATA_INSTALL_DIR})
+# The library of U.S. stations and its coordinates.
+install(FILES ${SOLMON_BIN}/TMY3.WEA ${SOLMON_BIN}/TMY3.LOC DESTINATION ${SOLMON_DATA_INSTALL_DIR})
 if(TARGET solmon)
   install(TARGETS solmon RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(FILES ${SOLMON_BIN}/SOLMON.html ${SOLMON_BIN}/SOLMON_MANUAL.PDF ${SOLMON_BIN}/SOLMON_MANUAL.html

@@ -7,6 +7,7 @@
 
 #include "support/weather_fixtures.h"
 #include "core/weather/epw_file.h"
+#include "core/weather/hourly_statistics.h"
 #include "core/weather/monthly_climate.h"
 #include "core/weather/psychrometrics.h"
 #include "core/weather/station_table.h"
@@ -326,6 +327,17 @@ std::function<void(std::vector<std::string>&)> ReplaceLine(int line, const std::
   return [=](std::vector<std::string>& lines) { lines[line - 1] = text; };
 }
 
+// The first `hours` hours of the year with a dew point of 25 C, above the dry bulb.
+std::function<void(std::vector<std::string>&)> DewPointAbove(int hours) {
+  return [=](std::vector<std::string>& lines) {
+    for (int n = 1; n <= hours; ++n) {
+      EpwHour h = YearHour(1, (n - 1) / 24 + 1, (n - 1) % 24 + 1);
+      h.dewPoint = "25.0";
+      lines[kHeaderLines + n - 1] = HourLine(h);
+    }
+  };
+}
+
 class BadEpwFiles : public ::testing::TestWithParam<BadEpw> {};
 
 TEST_P(BadEpwFiles, AreRefusedNamingTheLineAndField) {
@@ -380,16 +392,16 @@ INSTANTIATE_TEST_SUITE_P(
                  lines.insert(lines.begin() + LineOf(3, 1, 1) - 1, HourLine(YearHour(2, 29, 1)));
                },
                "bad.epw: month 2, day 29, hour 2 is missing"},
-        BadEpw{"dew point above the dry bulb",
-               ChangeHour(6, 1, 1, [](EpwHour& h) { h.dewPoint = "10.2"; }),
-               "the dew point 10.2 is above the dry bulb temperature 10.0"},
+        // 439 of 8760 hours is more than the 5 % that may be taken as saturated.
+        BadEpw{"dew point above the dry bulb in too many hours", DewPointAbove(439),
+               "bad.epw: the dew point lies above the dry bulb temperature in 439 of 8760 hours, first on line 9"},
         BadEpw{"boiling at the station pressure",
                ChangeHour(6, 1, 3, [](EpwHour& h) {
                  h.dryBulb = "70.0";
                  h.dewPoint = "69.9";
                  h.pressure = "31000";
                }),
-               "the dew point 69.9 at the station pressure 31000 gives no humidity ratio"},
+               "the dew point 69.9 C at the station pressure 31000 Pa gives no humidity ratio"},
         BadEpw{"no data periods", ReplaceLine(8, "COMMENTS 3,"), "there is no DATA PERIODS line"},
         BadEpw{"location fields", ReplaceLine(1, "LOCATION,Town,CA"),
                "line 1: has 3 fields, expected 10"},
@@ -403,6 +415,49 @@ TEST(EpwFile, ControlCharactersInNamesBecomeSpaces) {
   const MonthlyClimate c =
       ReadLines(EpwLines(false, "LOCATION,Evil\x1b]0;owned\x07\x1b[2J,-,XYZ,SRC,1,45,0,0,10"));
   EXPECT_EQ(c.name, "EVIL ]0;OWNED [2J XYZ");
+}
+
+// A dew point above the dry bulb is a fault of the instrument, not of the
+// air: up to 5 % of the hours are taken as saturated at their dry bulb.
+TEST(EpwFile, DewPointsAboveTheDryBulbAreTakenAsSaturated) {
+  std::vector<std::string> lines = EpwLines();
+  DewPointAbove(438)(lines);
+  const MonthlyClimate c = ReadLines(lines);
+  EXPECT_EQ(c.saturatedHours[1], 438);
+  EXPECT_EQ(c.saturatedHours[2], 0);
+  double w = 0, dewPoint = 0;
+  for (int n = 1; n <= 744; ++n) {
+    const double dryBulb = n % 2 ? 10 : 20;  // odd hours 10 C, even 20 C
+    const double t = n <= 438 ? dryBulb : 5;
+    w += HumidityRatio(SaturationPressure(t), 101325);
+    dewPoint += t;
+  }
+  EXPECT_NEAR((*c.humidityRatio)[1], w / 744, 1e-15);
+  EXPECT_NEAR(c.dewPoint[1], dewPoint / 744, 1e-12);
+  EXPECT_NEAR((*c.humidityRatio)[2], HumidityRatio(SaturationPressure(5), 101325), 1e-15);
+  EXPECT_EQ(CorrectionNote(c),
+            "the dew point lay above the dry bulb temperature in 438 hours (January 438); they were taken as "
+            "saturated");
+}
+
+// No ground reflects nothing: an albedo of 0 is a missing value, as 999 is.
+TEST(EpwFile, AnAlbedoOfZeroIsNoValue) {
+  std::vector<std::string> lines = EpwLines();
+  for (int d = 1; d <= 31; ++d)
+    for (int hour = 2; hour <= 24; hour += 2) ChangeHour(1, d, hour, [](EpwHour& h) { h.albedo = "0"; })(lines);
+  const MonthlyClimate c = ReadLines(lines);
+  EXPECT_FALSE(c.albedo[1]);
+  EXPECT_NEAR(*c.albedo[2], 0.3, 1e-13);
+}
+
+// The import of the Long Beach file gives the record it gave before the
+// statistics were shared with the TMY3 import, to the last bit.
+TEST(EpwFile, LongBeachRecordIsUnchanged) {
+  std::uint8_t bytes[kLocationRecordSize];
+  ClimateToRecord(ReadEpwFile(kLongBeachEpw)).ToBytes(bytes);
+  std::uint64_t hash = 0xcbf29ce484222325;  // FNV-1a
+  for (const std::uint8_t b : bytes) hash = (hash ^ b) * 0x100000001b3;
+  EXPECT_EQ(hash, 0x837410fcabe0a397u);
 }
 
 TEST(EpwFile, NoFileNoText) {
