@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# solmon-cli weather: the shipped files, list, show, from-csv, import-epw and damaged input.
+# solmon-cli weather: the shipped files, list, show, from-csv, import-epw, import-tmy3, tmy3-library
+# and damaged input.
 source "$(dirname "$0")/lib/common.sh"
 here="$(cd "$(dirname "$0")" && pwd)"
 csv="$here/../../data/climate/stations.csv"
@@ -52,6 +53,50 @@ cp "$tmp/EPW.WEA" "$tmp/before.WEA"
 grep -q 'bad.epw line 21: field 8 (dew point temperature) "abc" is not a number' "$tmp/err" ||
   fail "bad EPW message: $(cat "$tmp/err")"
 cmp -s "$tmp/EPW.WEA" "$tmp/before.WEA" || fail "a refused import changed the file"
+
+# import-tmy3: the published layout, the corrections said on standard error,
+# the coordinates beside the file; a damaged file refused naming the line.
+golden="$here/../data/CO-Denver_Centennial_Golden_Nrel.tmy3"
+bettles="$here/../data/AK-Bettles_Field.tmy3"
+"$cli" weather import-tmy3 "$golden" "$bettles" --out "$tmp/HOURLY.WEA" >"$tmp/out" 2>"$tmp/err" ||
+  fail "import-tmy3: $(cat "$tmp/err")"
+grep -q '^wrote 2 locations to ' "$tmp/out" || fail "import-tmy3 output: $(cat "$tmp/out")"
+grep -q '^  2  BETTLES FIELD AK  from .*AK-Bettles_Field.tmy3$' "$tmp/out" || fail "import-tmy3 names: $(cat "$tmp/out")"
+[ "$(cat "$tmp/err")" = "solmon-cli: $bettles: the dew point lay above the dry bulb temperature in 212 hours (December 212); they were taken as saturated" ] ||
+  fail "import-tmy3 corrections: $(cat "$tmp/err")"
+printf 'DENVER/CENTENNIAL GOLDEN CO\t39.742\t-105.179\nBETTLES FIELD AK\t66.917\t-151.517\n' |
+  cmp -s - "$tmp/HOURLY.LOC" || fail "import-tmy3 coordinates: $(cat "$tmp/HOURLY.LOC")"
+awk -F, -v OFS=, 'NR == 100 { $5 = "abc" } 1' "$golden" > "$tmp/bad.tmy3"
+head -n 5000 "$golden" > "$tmp/cut.tmy3"
+cp "$tmp/HOURLY.WEA" "$tmp/before.WEA"
+cp "$tmp/HOURLY.LOC" "$tmp/before.LOC"
+for bad in "bad.tmy3 line 100: column \"GHI (W/m^2)\": \"abc\" is not a number" \
+           "cut.tmy3: month 7, day 28, hour 7 is missing"; do
+  "$cli" weather import-tmy3 "$golden" "$tmp/${bad%%[ :]*}" --out "$tmp/HOURLY.WEA" --append >/dev/null 2>"$tmp/err"
+  [ $? -eq 1 ] || fail "import-tmy3 of ${bad%%[ :]*} does not exit 1"
+  grep -qF "$bad" "$tmp/err" || fail "import-tmy3 message: $(cat "$tmp/err")"
+done
+cmp -s "$tmp/HOURLY.WEA" "$tmp/before.WEA" && cmp -s "$tmp/HOURLY.LOC" "$tmp/before.LOC" ||
+  fail "a refused import-tmy3 changed the file"
+"$cli" weather import-tmy3 --out "$tmp/HOURLY.WEA" >/dev/null 2>&1; [ $? -eq 2 ] || fail "import-tmy3 without a file"
+"$cli" weather import-epw "$golden" --out "$tmp/HOURLY.WEA" >/dev/null 2>"$tmp/err" && fail "import-epw took a TMY3 file"
+grep -q 'line 1: is not the LOCATION line' "$tmp/err" || fail "import-epw of a TMY3 file: $(cat "$tmp/err")"
+
+# The library of U.S. stations, with its coordinates; tmy3-library makes its
+# table and lists what it left out.
+echo "$files" | grep -q '^TMY3.WEA  *1019 locations$' || fail "TMY3.WEA count: $files"
+[ "$(wc -l < "$build/bin/TMY3.LOC")" -eq 1019 ] || fail "TMY3.LOC lines"
+"$cli" weather list TMY3.WEA >"$tmp/out" || fail "weather list TMY3.WEA"
+sed -n 2p "$tmp/out" | grep -q '^   1  ADAK NAS AK  *51.883$' && tail -n 1 "$tmp/out" | grep -q '^1019  WORLAND MUNICIPAL WY ' ||
+  fail "the library by state, then name: $(sed -n '2p;$p' "$tmp/out")"
+"$cli" weather tmy3-library "$golden" "$bettles" "$tmp/cut.tmy3" --out "$tmp/lib.csv" >"$tmp/out" ||
+  fail "tmy3-library"
+grep -q '^wrote 2 stations to ' "$tmp/out" && grep -q '^left out 1 station:$' "$tmp/out" ||
+  fail "tmy3-library output: $(cat "$tmp/out")"
+grep -q '^  cut.tmy3: month 7, day 28, hour 7 is missing; a TMY3 file must' "$tmp/out" || fail "left out: $(cat "$tmp/out")"
+grep -q '^corrected AK-Bettles_Field.tmy3: the dew point lay above' "$tmp/out" || fail "corrected: $(cat "$tmp/out")"
+"$cli" weather from-csv "$tmp/lib.csv" --out "$tmp/LIB.WEA" >/dev/null || fail "from-csv of a library table"
+"$cli" weather list "$tmp/LIB.WEA" | grep -q '^   1  BETTLES FIELD AK ' || fail "library table order"
 
 # Damaged weather files: a clear message, never a crash.
 head -c 1000 "$build/bin/US.WEA" > "$tmp/CUT.WEA"

@@ -12,6 +12,7 @@
 
 #include "support/weather_fixtures.h"
 #include "core/model/units.h"
+#include "core/weather/location_coordinates.h"
 #include "core/weather/weather_file.h"
 #include "core/weather/weather_grid.h"
 #include "ui/weather/chg_view_dlg.h"
@@ -420,6 +421,31 @@ TEST_F(WeatherDialogsTest, ImportEpwAddsToAnExistingFile) {
   ASSERT_FALSE(prompts.messages.empty());
   EXPECT_EQ(prompts.messages.back(),
             "1 locations were imported into " + Wea("TEN.WEA") + ", which now holds 11.");
+}
+
+// A TMY3 file is known by its content, whatever its name; what the import
+// corrected is said in the message, and the coordinates go beside the file.
+TEST_F(WeatherDialogsTest, ImportTakesTmy3FilesAndSaysWhatWasCorrected) {
+  const QString tmy3 = Path("bettles.csv");
+  ASSERT_TRUE(QFile::copy(QString(SOLMON_TEST_DATA) + "/AK-Bettles_Field.tmy3", tmy3));
+  prompts.fileLists = {{tmy3}};
+  WhenModal([&] {
+    EXPECT_EQ(app->ImportHourlyDlg->windowTitle(), "Import Hourly Weather");
+    app->ImportHourlyDlg->TargetBox->setEditText("HOURLY");
+    app->ImportHourlyDlg->OKBtnClick();
+  });
+  EXPECT_EQ(app->ImportHourlyItem->text(), "Import Hourly Weather...");
+  app->ImportHourlyItem->trigger();
+  ASSERT_EQ(CountLocations(Wea("HOURLY.WEA")), 1);
+  EXPECT_EQ(ReadLocation(Wea("HOURLY.WEA"), 1).Name(), "BETTLES FIELD AK");
+  ASSERT_FALSE(prompts.messages.empty());
+  EXPECT_EQ(prompts.messages.back(),
+            "1 locations were imported into " + Wea("HOURLY.WEA") +
+                ", which now holds 1.\n\nbettles.csv: the dew point lay above the dry bulb temperature in 212 "
+                "hours (December 212); they were taken as saturated");
+  const std::vector<LocationCoordinates> places = ReadCoordinates(Wea("HOURLY.WEA"));
+  ASSERT_EQ(places.size(), 1u);
+  EXPECT_EQ(places[0].longitude, -151.517);
 }
 
 // ---- Output from Multiple City Calculation -----------------------------------
