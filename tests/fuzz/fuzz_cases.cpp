@@ -28,6 +28,9 @@ std::string SourceFile(const std::string& relative) {
 
 std::string Text(const std::vector<std::uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
 
+// A published TMY3 file (the column names found by their names, 71 fields a line).
+const char* const kTmy3File = "tests/data/CO-Denver_Centennial_Golden_Nrel.tmy3";
+
 std::string ProjectText(const ProjectState& s) { return Text(ProjectImage(s)); }
 
 // The sample project showing system kind `kind` (with the flat plate where it
@@ -238,6 +241,7 @@ void ReplaceField(std::string& text, Rng& rng, const std::string& with) {
 std::size_t LineToDamage(Reader reader, const std::vector<std::string>& lines, Rng& rng) {
   if (lines.empty()) return 0;
   if (reader == Reader::Epw && rng() % 2) return rng() % std::min<std::size_t>(lines.size(), 12);
+  if (reader == Reader::Tmy3 && rng() % 2) return rng() % std::min<std::size_t>(lines.size(), 4);
   return rng() % lines.size();
 }
 
@@ -290,6 +294,30 @@ void DamageText(Reader reader, std::string& text, Rng& rng, std::string& what) {
 
 bool IsBinary(Reader reader) { return reader == Reader::ProjectFile || reader == Reader::WeatherFile; }
 
+// A year of hours whose January dew points lie above the dry bulb: 744 of
+// 8760 hours, more than may be taken as saturated.
+std::string EpwYearWithASaturatedJanuary() {
+  std::string text = EpwHeader();
+  for (int m = 1; m <= 12; ++m)
+    for (int d = 1; d <= kMonthDays[m]; ++d)
+      for (int h = 1; h <= 24; ++h) text += m == 1 ? EpwHourLine(m, d, h, "-3.0", "5.0") : YearLine(m, d, h);
+  return text;
+}
+
+// A TMY3 text with field `column` (0-based) of its lines [first, last]
+// (1-based) set to `value`.
+std::string Tmy3WithField(const std::string& text, std::size_t first, std::size_t last, std::size_t column,
+                          const std::string& value) {
+  std::vector<std::string> lines = Lines(text);
+  for (std::size_t n = first; n <= last && n <= lines.size(); ++n) {
+    std::string& line = lines[n - 1];
+    std::size_t at = 0;
+    for (std::size_t c = 0; c < column; ++c) at = line.find(',', at) + 1;
+    line.replace(at, line.find(',', at) - at, value);
+  }
+  return Joined(lines);
+}
+
 }  // namespace
 
 std::vector<FuzzCase> SeedCases(Reader reader) {
@@ -309,6 +337,7 @@ std::vector<FuzzCase> SeedCases(Reader reader) {
     case Reader::Epw: return {{"a year", EpwYear()}};
     case Reader::StationTable: return {{"shipped table", SourceFile("data/climate/stations.csv")}};
     case Reader::DefaultsSource: return {{"shipped defaults", SourceFile("data/defaults.ini")}};
+    case Reader::Tmy3: return {{"a published year", SourceFile(kTmy3File)}};
   }
   return {};
 }
@@ -350,8 +379,9 @@ std::vector<FuzzCase> HostileCases(Reader reader) {
       cases.push_back({"an hour a month", sparse, true});
       cases.push_back({"boiling at 31000 Pa",
                        Replaced(EpwYear(), YearLine(1, 1, 1), EpwHourLine(1, 1, 1, "70.0", "69.9", "31000")), true});
-      cases.push_back({"dew point above dry bulb",
-                       Replaced(EpwYear(), YearLine(1, 1, 2), EpwHourLine(1, 1, 2, "-3.0", "5.0")), true});
+      cases.push_back({"an hour's dew point above dry bulb, taken as saturated",
+                       Replaced(EpwYear(), YearLine(1, 1, 2), EpwHourLine(1, 1, 2, "-3.0", "5.0"))});
+      cases.push_back({"a month's dew points above dry bulb", EpwYearWithASaturatedJanuary(), true});
       cases.push_back({"escape sequences in the city", EpwYear(EpwHeader("Evil\x1b]0;owned\x07\x1b[2J"))});
       cases.push_back({"an hour twice",
                        Replaced(EpwYear(), YearLine(1, 1, 2), YearLine(1, 1, 1)), true});
@@ -377,6 +407,27 @@ std::vector<FuzzCase> HostileCases(Reader reader) {
       cases.push_back({"table value 1e999", Replaced(ini, "values = 1 1 0.995", "values = 1 1e999 0.995"), true});
       break;
     }
+    case Reader::Tmy3: {
+      constexpr std::size_t kDryBulb = 31, kDewPoint = 34, kPressure = 40;
+      const std::vector<std::string> lines = Lines(SourceFile(kTmy3File));
+      cases.push_back({"cut after 5000 lines", Joined({lines.begin(), lines.begin() + 5000}), true});
+      std::vector<std::string> twice = lines;
+      twice[3] = twice[2];
+      cases.push_back({"an hour twice", Joined(twice), true});
+      cases.push_back({"escape sequences in the name",
+                       Replaced(SourceFile(kTmy3File), "DENVER/CENTENNIAL", "DEN\x1b]0;owned\x07\x1b[2JVER")});
+      const std::string year = SourceFile(kTmy3File);
+      cases.push_back({"an hour's dew point above dry bulb, taken as saturated",
+                       Tmy3WithField(year, 3, 3, kDewPoint, "30.0")});
+      cases.push_back({"a month's dew points above dry bulb", Tmy3WithField(year, 3, 746, kDewPoint, "30.0"), true});
+      cases.push_back({"boiling at 310 mbar",
+                       Tmy3WithField(Tmy3WithField(Tmy3WithField(year, 3, 3, kDryBulb, "70.0"), 3, 3, kDewPoint, "69.9"),
+                                     3, 3, kPressure, "310"),
+                       true});
+      cases.push_back({"no pressure", Tmy3WithField(year, 3, 3, kPressure, ""), true});
+      cases.push_back({"dry bulb 1e999", Tmy3WithField(year, 9, 9, kDryBulb, "1e999"), true});
+      break;
+    }
   }
   return cases;
 }
@@ -396,6 +447,7 @@ std::vector<FuzzCase> TruncatedCases(Reader reader) {
   std::string text = seed.input;
   if (reader == Reader::StationTable) text = Head(text, 4);
   if (reader == Reader::Epw) text = Head(text, kEpwHeaderLines + 2);
+  if (reader == Reader::Tmy3) text = Head(text, 4);
   std::vector<std::size_t> cuts;
   if (reader == Reader::ProjectFile) {
     // Every byte of the header, the tables and the plots; every real of the block.
@@ -416,7 +468,7 @@ std::vector<FuzzCase> TruncatedCases(Reader reader) {
   std::vector<FuzzCase> cases;
   for (const std::size_t at : cuts)
     cases.push_back({seed.name + " cut at byte " + std::to_string(at), text.substr(0, at)});
-  if (reader == Reader::Epw)
+  if (reader == Reader::Epw || reader == Reader::Tmy3)
     for (const std::size_t from_end : {1, 20, 60})
       cases.push_back({seed.name + " cut " + std::to_string(from_end) + " bytes before its end",
                        seed.input.substr(0, seed.input.size() - from_end)});

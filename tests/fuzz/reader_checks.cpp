@@ -15,6 +15,7 @@
 #include "core/model/sheet_model.h"
 #include "core/report/multi_location_file.h"
 #include "core/weather/epw_file.h"
+#include "core/weather/tmy3_file.h"
 #include "core/weather/location_list.h"
 #include "core/weather/monthly_climate.h"
 #include "core/weather/station_table.h"
@@ -253,6 +254,19 @@ bool CheckEpw(std::string_view input) {
   return true;
 }
 
+bool CheckTmy3(std::string_view input) {
+  Tmy3Station s;
+  try {
+    s = ReadTmy3(input, "fuzz.tmy3");
+  } catch (const ClimateDataError&) {
+    return false;
+  }
+  Expect(!s.station.empty() && s.state.size() == 2, "a station has its number and a state of two letters");
+  Expect(!HasControlCharacter(SingleByteToUtf8(s.publishedName)), "the published name holds no control character");
+  CheckClimate(s.climate, {-90, 70, -100, 70, 1500 * 24});
+  return true;
+}
+
 bool CheckStationTable(std::string_view input) {
   std::vector<MonthlyClimate> stations;
   if (!Accepted<ClimateDataError>(input, [&](std::istream& in) { stations = ReadStationTable(in, "fuzz.csv"); }))
@@ -271,6 +285,7 @@ const char* ReaderName(Reader reader) {
     case Reader::Epw: return "epw";
     case Reader::StationTable: return "stations";
     case Reader::DefaultsSource: return "defaults";
+    case Reader::Tmy3: return "tmy3";
   }
   return "?";
 }
@@ -289,6 +304,7 @@ bool CheckInput(Reader reader, std::string_view input) {
     case Reader::Epw: return CheckEpw(input);
     case Reader::StationTable: return CheckStationTable(input);
     case Reader::DefaultsSource: return CheckDefaultsSource(input);
+    case Reader::Tmy3: return CheckTmy3(input);
   }
   return false;
 }

@@ -11,10 +11,10 @@
 
 namespace solmon::fuzz {
 
-enum class Reader { ProjectFile, WeatherFile, Epw, StationTable, DefaultsSource };
-constexpr int kReaders = 5;
+enum class Reader { ProjectFile, WeatherFile, Epw, StationTable, DefaultsSource, Tmy3 };
+constexpr int kReaders = 6;
 
-// "project", "weather", "epw", "stations", "defaults".
+// "project", "weather", "epw", "stations", "defaults", "tmy3".
 const char* ReaderName(Reader reader);
 
 // Runs the reader on `input` and checks its promise; true when the reader
