@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "core/base/single_byte_text.h"
+#include "core/model/month_names.h"
 #include "core/model/solar_constants.h"
 #include "core/weather/psychrometrics.h"
 
@@ -23,9 +24,6 @@ constexpr double kIrradiationSlack = 100;     // Wh/m^2 per day
 constexpr double kMaxHumidityRatio = 0.030;
 constexpr double kMinAlbedo = 0.05, kMaxAlbedo = 0.95;
 
-constexpr const char* kMonthNames[13] = {"",       "January",   "February", "March",    "April",
-                                         "May",    "June",      "July",     "August",   "September",
-                                         "October", "November", "December"};
 
 double Radians(double degrees) {
   return degrees * std::numbers::pi / 180;

@@ -39,12 +39,6 @@ constexpr FieldSpec kLatitude{7, "latitude", -90, 90, 1e300};
 constexpr FieldSpec kLongitude{8, "longitude", -180, 180, 1e300};
 constexpr FieldSpec kElevation{10, "elevation", -1000, 9999.9, 1e300};
 
-std::string NumberText(double v) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%g", v);
-  return text;
-}
-
 class EpwLine {
  public:
   EpwLine(const std::string& label, int number, const std::string& text)

@@ -1,17 +1,15 @@
 #include "core/weather/hourly_statistics.h"
 
 #include <cmath>
-#include <cstdio>
 
+#include "core/model/month_names.h"
 #include "core/weather/psychrometrics.h"
+#include "core/weather/text_fields.h"
 
 namespace solmon {
 
 namespace {
 
-constexpr const char* kMonthNames[13] = {"",       "January",   "February", "March",    "April",
-                                         "May",    "June",      "July",     "August",   "September",
-                                         "October", "November", "December"};
 constexpr int kYearDays[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
 std::size_t HourIndex(int month, int day, int hour) {
@@ -21,12 +19,6 @@ std::size_t HourIndex(int month, int day, int hour) {
 std::string HourText(int month, int day, int hour) {
   return "month " + std::to_string(month) + ", day " + std::to_string(day) + ", hour " +
          std::to_string(hour);
-}
-
-std::string Number(double v) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%g", v);
-  return text;
 }
 
 }  // namespace
@@ -61,7 +53,7 @@ void HourlyStatistics::Add(const WeatherHour& h, int line) {
   }
   const double w = HumidityRatio(SaturationPressure(dewPoint), h.pressure);
   if (!(w > 0 && std::isfinite(w)))
-    Fail(line, "the dew point " + Number(dewPoint) + " C at the station pressure " + Number(h.pressure) +
+    Fail(line, "the dew point " + NumberText(dewPoint) + " C at the station pressure " + NumberText(h.pressure) +
                    " Pa gives no humidity ratio");
   MonthSums& s = sums_[h.month];
   s.humidity += w;

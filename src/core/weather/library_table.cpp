@@ -5,15 +5,13 @@
 #include <tuple>
 
 #include "core/base/single_byte_text.h"
+#include "core/model/month_names.h"
 #include "core/weather/tmy3_names.h"
 
 namespace solmon {
 
 namespace {
 
-constexpr const char* kMonthNames[13] = {"",       "January",   "February", "March",    "April",
-                                         "May",    "June",      "July",     "August",   "September",
-                                         "October", "November", "December"};
 
 // A text field: UTF-8, no comma to split it.
 std::string Field(const std::string& singleByte) {

@@ -36,7 +36,7 @@ class StationRow {
     if (!value) Fail(column, "\"" + Text(column) + "\" is not a number");
     if (*value < lo || *value > hi)
       Fail(column,
-           Text(column) + " is outside " + FieldNumberText(lo) + " to " + FieldNumberText(hi));
+           Text(column) + " is outside " + NumberText(lo) + " to " + NumberText(hi));
     return *value;
   }
 
@@ -58,11 +58,6 @@ class StationRow {
   }
 
  private:
-  static std::string FieldNumberText(double v) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", v);
-    return text;
-  }
   const std::string& path_;
   int line_;
   const std::map<std::string, std::size_t>& columns_;

@@ -1,6 +1,7 @@
 #include "core/weather/text_fields.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "core/base/whole_file.h"
 #include "core/model/numbers.h"
@@ -26,6 +27,12 @@ std::optional<double> FieldNumber(std::string_view field) {
   const ParsedNumber p = ParseNumber(text);
   if (!p.ok() || !std::isfinite(p.value)) return std::nullopt;
   return p.value;
+}
+
+std::string NumberText(double v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", v);
+  return text;
 }
 
 std::string ReadClimateFile(const std::string& path, std::uintmax_t maxBytes,

@@ -17,6 +17,9 @@ std::vector<std::string> SplitFields(std::string_view line);
 // is not a number.
 std::optional<double> FieldNumber(std::string_view field);
 
+// A number as messages show it ("%g": 31000, 69.9, 1e+30).
+std::string NumberText(double v);
+
 // The whole text of a regular file of at most `maxBytes` bytes; `what` names
 // its kind in messages. Throws ClimateDataError when it cannot be read.
 std::string ReadClimateFile(const std::string& path, std::uintmax_t maxBytes,

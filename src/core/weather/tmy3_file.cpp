@@ -35,12 +35,6 @@ constexpr std::array<Column, kColumnCount> kColumns = {{
 }};
 constexpr std::size_t kAbsent = static_cast<std::size_t>(-1);
 
-std::string Number(double v) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%g", v);
-  return text;
-}
-
 std::string Quoted(std::string_view text) {
   std::string quoted = "\"";
   quoted += text;
@@ -114,8 +108,8 @@ class Tmy3Reader {
     const auto v = FieldNumber(fields[i]);
     if (!v) Fail(1, "field " + std::to_string(i + 1) + " (" + what + ") \"" + fields[i] + "\" is not a number");
     if (*v < lo || *v > hi)
-      Fail(1, "field " + std::to_string(i + 1) + " (" + what + ") " + fields[i] + " is outside " + Number(lo) +
-                  " to " + Number(hi));
+      Fail(1, "field " + std::to_string(i + 1) + " (" + what + ") " + fields[i] + " is outside " + NumberText(lo) +
+                  " to " + NumberText(hi));
     return *v;
   }
 
@@ -180,8 +174,8 @@ class Tmy3Reader {
     const auto v = FieldNumber(fields[c]);
     if (!v) FailColumn(c, Quoted(fields[c]) + " is not a number");
     if (*v < kColumns[c].lo || *v > kColumns[c].hi)
-      FailColumn(c, std::string(fields[c]) + " is outside " + Number(kColumns[c].lo) + " to " +
-                        Number(kColumns[c].hi));
+      FailColumn(c, std::string(fields[c]) + " is outside " + NumberText(kColumns[c].lo) + " to " +
+                        NumberText(kColumns[c].hi));
     return *v;
   }
 
