@@ -407,7 +407,7 @@ TEST_F(WeatherDialogsTest, NewFileAddAndRemoveFollowTheKeyboard) {
   d.reject();
 }
 
-// ---- Import EPW ---------------------------------------------------------------
+// ---- Import Hourly Weather -----------------------------------------------------
 
 TEST_F(WeatherDialogsTest, ImportEpwAddsToAnExistingFile) {
   const QString epw = QString(SOLMON_TEST_DATA) + "/USA_CA_Long.Beach.AP.722970_TMYx.2007-2021.epw";
@@ -544,7 +544,7 @@ TEST_F(WeatherDialogsTest, Screenshots) {
   save(app->MulticityOutputDlg, "multicity_output");
   save(app->SelectWEAFileDlg, "select_the_weather_file");
   app->ImportHourlyDlg->FormActivate();
-  save(app->ImportHourlyDlg, "import_epw");
+  save(app->ImportHourlyDlg, "import_hourly");
 }
 
 }  // namespace

@@ -93,9 +93,11 @@ std::string Tmy3LocationName(std::string_view publishedName, std::string_view st
   std::string suffix = " ";
   suffix.append(Tidied(state), 0, kLocationNameMax - 2);
   const std::string whole = Tidied(publishedName);
-  const std::string sites = WithoutBrackets(whole, true);
+  // A name that is all brackets keeps them.
+  const auto orWhole = [&](const std::string& place) { return place.empty() ? whole : place; };
+  const std::string sites = orWhole(WithoutBrackets(whole, true));
   const std::string shortSites = WithShortWords(sites);
-  const std::string bare = WithShortWords(WithoutBrackets(whole, false));
+  const std::string bare = orWhole(WithShortWords(WithoutBrackets(whole, false)));
   for (const std::string& place : {sites, shortSites, bare})
     if (place.size() + suffix.size() <= kLocationNameMax) return place + suffix;
   return Fitted(bare, suffix);

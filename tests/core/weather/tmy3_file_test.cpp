@@ -367,6 +367,7 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"ANTIGO\\LANG(AWOS)", "WI", "ANTIGO/LANG (AWOS) WI"},
         NameCase{"CLOVIS MUNI  (AWOS)", "NM", "CLOVIS MUNI (AWOS) NM"},
         NameCase{"Zürich Kloten", "ZH", "Z\xDCRICH KLOTEN ZH"},
+        NameCase{"[ISIS]", "CO", "[ISIS] CO"},
         // Nothing to shorten: words go from the end, a single word is cut.
         NameCase{"A VERY LONG STATION NAME WITH MANY WORDS IN IT", "XY", "A VERY LONG STATION NAME WITH XY"},
         NameCase{"ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJ", "XY", "ABCDEFGHIJKLMNOPQRSTUVWXYZABC XY"}));
