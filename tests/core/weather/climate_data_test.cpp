@@ -143,6 +143,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadStationTables,
                                                     "column latitude: 133.450 is outside"},
                                            BadTable{"longitude", ",-111.967,", ",-211.967,",
                                                     "column longitude: -211.967 is outside"},
+                                           BadTable{"implausible month", ",35.6,33.8,", ",55.6,33.8,",
+                                                    "line 2: the mean dry bulb temperature of July, 55.6 C, "
+                                                    "is above the 45.0 C no month reaches"},
                                            BadTable{"dew point", ",11.7,-2.2,", ",11.7,13.2,",
                                                     "line 2, column tdp_c_01: the dew point 13.2 is "
                                                     "above the dry bulb temperature 13.0"}));

@@ -62,6 +62,19 @@ TEST(LibraryTable, ReadsBackAsTheFilesRecordsInTheLibrarysOrder) {
             std::string::npos);
 }
 
+// The monthly columns a table may add come all twelve, or not at all.
+TEST(LibraryTable, AMonthOfAnOptionalColumnMissingIsRefused) {
+  std::string text = LibraryTableText(Stations({"AK-Bettles_Field.tmy3"}));
+  text.replace(text.find("w_kg_kg_05"), 10, "w_kg_kg_5X");
+  std::istringstream in(text);
+  try {
+    ReadStationTable(in, "library.csv");
+    FAIL();
+  } catch (const ClimateDataError& e) {
+    EXPECT_EQ(std::string(e.what()), "library.csv line 1: the column w_kg_kg_05 is missing");
+  }
+}
+
 TEST(LibraryTable, AStationTwiceGetsTwoNames) {
   std::vector<LibraryStation> stations = Stations({"AK-Bettles_Field.tmy3", "AK-Bettles_Field.tmy3"});
   OrderLibrary(stations);
