@@ -1,4 +1,5 @@
 // solmon-cli weather from-csv CSV --out FILE.WEA [--country A,B] [--not-country A,B]
+//   (and FILE.LOC beside it, the stations' coordinates)
 // solmon-cli weather import-epw FILE.epw... --out FILE.WEA [--append]
 
 #include <filesystem>
@@ -54,15 +55,22 @@ int WeatherFromCsvCommand(Args args) {
   RejectUnknownOptions(args);
   if (args.size() != 1) throw UsageError("weather from-csv takes one station table");
   std::vector<LocationRecord> records;
+  std::vector<LocationCoordinates> places;
   for (const MonthlyClimate& station : ReadStationTable(args[0])) {
     if (!only.empty() && !only.contains(station.country)) continue;
     if (except.contains(station.country)) continue;
     records.push_back(ClimateToRecord(station));
+    if (station.longitude) places.push_back({records.back().Name(), station.latitude, *station.longitude});
   }
   if (records.empty())
     throw ClimateDataError(args[0] + ": no stations of the table are of the countries asked for; " +
                            out + " was not written");
   Write(out, records);
+  // The longitudes the record cannot hold, beside it (FILE.LOC).
+  ReplaceCoordinates(out, places);
+  if (!places.empty())
+    std::cout << "wrote the coordinates of " << places.size() << " locations to " << VisibleText(CoordinatesPath(out))
+              << "\n";
   return kOk;
 }
 

@@ -16,7 +16,8 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 prefix="$tmp/prefix"
 "$cmake" --install "$build" --prefix "$prefix" >/dev/null || fail "cmake --install"
-for f in bin/solmon-cli share/solmon/Defaults.SMN share/solmon/US.WEA share/solmon/WORLD.WEA; do
+for f in bin/solmon-cli share/solmon/Defaults.SMN share/solmon/US.WEA share/solmon/WORLD.WEA \
+         share/solmon/US.LOC share/solmon/WORLD.LOC; do
   [ -f "$prefix/$f" ] || fail "$f is not installed"
 done
 desktop=0
@@ -64,6 +65,9 @@ fi
 "$cli" weather list >list.txt || fail "weather list"
 grep -q '^US.WEA  *18 locations$' list.txt || fail "the shipped weather files are listed: $(cat list.txt)"
 "$cli" run "$defaults" --all-locations --out "$tmp/work/all.txt" 2>/dev/null || fail "a run over every location"
+# The shipped coordinates are found beside the shipped weather files.
+"$cli" weather find --near 39.74,-104.99 --count 1 >find.txt || fail "weather find --near"
+grep -q 'BOULDER CO' find.txt || fail "the nearest shipped station to Denver: $(cat find.txt)"
 
 if [ "$desktop" = 1 ] && command -v xvfb-run >/dev/null; then
   export QT_QPA_PLATFORM=xcb
@@ -143,7 +147,7 @@ fi
 deb="$(ls "$tmp"/package/solmon_*.deb 2>/dev/null | head -1)"
 [ -n "$deb" ] || fail "no .deb was made"
 contents="$(dpkg-deb -c "$deb")"
-for f in ./usr/bin/solmon-cli ./usr/share/solmon/Defaults.SMN ./usr/share/solmon/US.WEA; do
+for f in ./usr/bin/solmon-cli ./usr/share/solmon/Defaults.SMN ./usr/share/solmon/US.WEA ./usr/share/solmon/US.LOC; do
   echo "$contents" | grep -q " $f\$" || fail "$f is not in the package"
 done
 if [ "$desktop" = 1 ]; then

@@ -23,6 +23,7 @@ struct MonthlyClimate {
   std::string name;                  // the record's name: upper case, at most 32 characters
   std::string country;               // three-letter code
   double latitude = 0;               // degrees, north positive
+  std::optional<double> longitude;   // degrees, east positive, where the source gives it
   double elevation = 0;              // m above sea level
   MonthlyValues globalHorizontal{};  // mean daily irradiation, Wh/m^2 per day
   MonthlyValues dryBulb{};           // mean air temperature, C

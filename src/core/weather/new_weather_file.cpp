@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <map>
+#include <system_error>
 
+#include "core/base/whole_file.h"
 #include "core/weather/epw_file.h"
 #include "core/weather/monthly_climate.h"
 #include "core/weather/weather_file.h"
@@ -28,10 +30,39 @@ std::vector<LocationRecord> CollectRecords(const std::vector<std::string>& weath
   return records;
 }
 
+std::vector<LocationCoordinates> CollectCoordinates(const std::vector<std::string>& weatherDirs,
+                                                    const std::vector<CollectedLocation>& items,
+                                                    const std::vector<LocationRecord>& records) {
+  std::map<std::string, std::vector<LocationCoordinates>> files;
+  std::vector<LocationCoordinates> found;
+  for (std::size_t i = 0; i < items.size() && i < records.size(); ++i) {
+    const std::string path = FindWeatherFile(weatherDirs, items[i].fileName);
+    auto it = files.find(path);
+    if (it == files.end()) it = files.emplace(path, ReadCoordinates(path)).first;
+    const auto longitude = FindLongitude(it->second, records[i]);
+    if (!longitude || FindLongitude(found, records[i]) == longitude) continue;
+    found.push_back({records[i].Name(), Real6ToDouble(records[i].Latitude), *longitude});
+  }
+  return found;
+}
+
+void ReplaceCoordinates(const std::string& weatherPath, const std::vector<LocationCoordinates>& places) {
+  std::error_code ec;
+  if (places.empty() && !std::filesystem::exists(CoordinatesPath(weatherPath), ec)) return;
+  try {
+    WriteCoordinates(weatherPath, places);
+  } catch (const FileAccessError& e) {
+    throw WeatherFileError(std::string(e.what()) + " (the coordinates of weather file \"" + weatherPath + "\")");
+  }
+}
+
 int SaveNewWeatherFile(const std::vector<std::string>& weatherDirs,
                        const std::vector<CollectedLocation>& items, const std::string& target) {
   const std::vector<LocationRecord> records = CollectRecords(weatherDirs, items);
+  // Read before anything is written: the target may be one of the sources.
+  const std::vector<LocationCoordinates> places = CollectCoordinates(weatherDirs, items, records);
   WriteWeatherFile(target, records);
+  ReplaceCoordinates(target, places);
   return static_cast<int>(records.size());
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/model/location_record.h"
+#include "core/weather/location_coordinates.h"
 
 namespace solmon {
 
@@ -26,8 +27,22 @@ struct CollectedLocation {
 std::vector<LocationRecord> CollectRecords(const std::vector<std::string>& weatherDirs,
                                            const std::vector<CollectedLocation>& items);
 
+// The coordinates of the collection's records where their source files know
+// them (each location once), in the collection's order. `records` are
+// CollectRecords' of the same items.
+std::vector<LocationCoordinates> CollectCoordinates(const std::vector<std::string>& weatherDirs,
+                                                    const std::vector<CollectedLocation>& items,
+                                                    const std::vector<LocationRecord>& records);
+
+// The coordinates file of a weather file just written whole: these lines.
+// When there are none, a coordinates file left beside an earlier file of the
+// name is emptied, and none is made where there was none. Throws
+// WeatherFileError.
+void ReplaceCoordinates(const std::string& weatherPath, const std::vector<LocationCoordinates>& places);
+
 // Reads every record first, then writes the new file in one piece: a failure
-// leaves no partial file and an existing file of that name unchanged.
+// leaves no partial file and an existing file of that name unchanged. The
+// coordinates the source files know go beside it (ReplaceCoordinates).
 // Returns the number of locations written. Throws WeatherFileError.
 int SaveNewWeatherFile(const std::vector<std::string>& weatherDirs,
                        const std::vector<CollectedLocation>& items, const std::string& target);

@@ -28,6 +28,7 @@ class StationRow {
       : path_(path), line_(line), columns_(columns), fields_(std::move(fields)) {}
 
   const std::string& Text(const std::string& column) const { return fields_[columns_.at(column)]; }
+  bool Has(const std::string& column) const { return columns_.contains(column); }
 
   double Number(const std::string& column, double lo, double hi) const {
     const auto value = FieldNumber(Text(column));
@@ -87,6 +88,8 @@ MonthlyClimate ClimateOf(const StationRow& row) {
     row.Fail("wea_name", "the name must have 1 to 32 characters");
   c.country = row.Text("country");
   c.latitude = row.Number("latitude", -90, 90);
+  // The weather record has no place for it; it goes into the coordinates file.
+  if (row.Has("longitude")) c.longitude = row.Number("longitude", -180, 180);
   c.elevation = row.Number("elevation_m", -500, 9000);
   c.globalHorizontal = row.Months("ghi_wh_m2_day_", 0, 15000);
   c.dryBulb = row.Months("tdb_c_", -90, 60);

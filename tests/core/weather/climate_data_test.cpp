@@ -92,6 +92,7 @@ TEST(StationTable, ShippedTableHoldsEveryStation) {
   EXPECT_EQ(all.front().country, "USA");
   EXPECT_NEAR(all.front().globalHorizontal[1], 3287, 0);
   EXPECT_NEAR(all.front().dewPoint[12], 0.5, 0);
+  EXPECT_EQ(all.front().longitude, -111.967);
   for (const auto& c : all) EXPECT_NO_THROW(ClimateToRecord(c)) << c.name;
 }
 
@@ -139,6 +140,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadStationTables,
                                                     "line 2, column wea_name"},
                                            BadTable{"latitude", ",33.450,", ",133.450,",
                                                     "column latitude: 133.450 is outside"},
+                                           BadTable{"longitude", ",-111.967,", ",-211.967,",
+                                                    "column longitude: -211.967 is outside"},
                                            BadTable{"dew point", ",11.7,-2.2,", ",11.7,13.2,",
                                                     "line 2, column tdp_c_01: the dew point 13.2 is "
                                                     "above the dry bulb temperature 13.0"}));
@@ -148,6 +151,17 @@ std::string TableText() {
   std::stringstream text;
   text << in.rdbuf();
   return text.str();
+}
+
+// The longitude column is read where a table has it (it goes beside the
+// weather file); a table without it still gives its stations.
+TEST(StationTable, LongitudesWhereTheTableHasThem) {
+  std::string text = TableText();
+  text.replace(text.find(",longitude,"), 11, ",lon,");
+  std::istringstream in(text);
+  const std::vector<MonthlyClimate> all = ReadStationTable(in, "stations.csv");
+  ASSERT_EQ(all.size(), 40u);
+  EXPECT_FALSE(all.front().longitude);
 }
 
 TEST(StationTable, ATableWithoutStationsIsRefused) {

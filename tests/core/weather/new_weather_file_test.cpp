@@ -41,6 +41,28 @@ TEST_F(NewWeatherFile, KeepsTheOrderOfCollectingAcrossFiles) {
   EXPECT_EQ(records[3], records[0]);
 }
 
+// A location keeps its place on the map: the coordinates its source file
+// knows go beside the new file, each location once.
+TEST_F(NewWeatherFile, TheSourcesCoordinatesGoBesideTheNewFile) {
+  WriteCoordinates(dir.File("A.WEA"), {{"THREE AA", 3, 30}, {"ONE AA", 1, -10}, {"TWO AA", 7, 70}});
+  const std::string target = elsewhere.File("NEW.WEA");
+  SaveNewWeatherFile(Dir(), {{"A.WEA", 3, "THREE AA"}, {"B.wea", 1, "FOUR BB"}, {"A.WEA", 1, "ONE AA"},
+                             {"A.WEA", 3, "THREE AA"}, {"A.WEA", 2, "TWO AA"}},
+                     target);
+  const std::vector<LocationCoordinates> places = ReadCoordinates(target);
+  ASSERT_EQ(places.size(), 2u);  // FOUR has none, TWO's line is of another latitude
+  EXPECT_EQ(places[0].name, "THREE AA");
+  EXPECT_EQ(places[0].longitude, 30);
+  EXPECT_EQ(places[1].name, "ONE AA");
+  EXPECT_NEAR(places[1].latitude, 1, 1e-9);
+  // A file saved again over it without known coordinates leaves no stale
+  // lines; where there were none, no coordinates file is made.
+  SaveNewWeatherFile(Dir(), {{"B.wea", 1, "FOUR BB"}}, target);
+  EXPECT_TRUE(ReadCoordinates(target).empty());
+  SaveNewWeatherFile(Dir(), {{"B.wea", 1, "FOUR BB"}}, elsewhere.File("OTHER.WEA"));
+  EXPECT_FALSE(std::filesystem::exists(elsewhere.File("OTHER.LOC")));
+}
+
 TEST_F(NewWeatherFile, EmptyCollectionMakesAnEmptyFile) {
   const std::string target = dir.File("EMPTY.WEA");
   EXPECT_EQ(SaveNewWeatherFile(Dir(), {}, target), 0);
