@@ -12,6 +12,7 @@
 
 #include "support/weather_fixtures.h"
 #include "core/model/units.h"
+#include "core/weather/location_coordinates.h"
 #include "core/weather/weather_file.h"
 #include "core/weather/weather_grid.h"
 #include "ui/weather/chg_view_dlg.h"
@@ -50,6 +51,8 @@ class WeatherDialogsTest : public UiTest {
   void SetUp() override {
     UiTest::SetUp();
     WriteWeatherFile(Wea("CO.WEA"), Colorado());
+    // Alamosa's place is not known.
+    WriteCoordinates(Wea("CO.WEA"), {{"DENVER CO", 39.75, -104.99}, {"BOULDER CO", 40.0, -105.27}});
     WriteWeatherFile(Wea("TEN.WEA"), Ten());
     ProjectState seed;
     solmon::testing::FillSampleProject(seed);
@@ -342,6 +345,8 @@ TEST_F(WeatherDialogsTest, AddNewDataAppendsLocationElevenThroughTheMenu) {
   EXPECT_EQ(ReadLocation(Wea("TEN.WEA"), 11).Name(), "NEW TOWN ST");
   EXPECT_EQ(state.WeatherFileName, "TEN.WEA");
   EXPECT_EQ(Row(), "NEW TOWN ST");
+  // A copy of DENVER CO at its latitude: Denver's longitude, from CO.WEA.
+  EXPECT_EQ(FindLongitude(ReadCoordinates(Wea("TEN.WEA")), ReadLocation(Wea("TEN.WEA"), 11)), -104.99);
 }
 
 TEST_F(WeatherDialogsTest, AddModeCancelledLeavesTheLocationWithItsFile) {
@@ -382,6 +387,11 @@ TEST_F(WeatherDialogsTest, NewFileKeepsTheOrderOfCollecting) {
   EXPECT_EQ(records[1], Colorado()[0]);
   EXPECT_EQ(records[2], Ten()[9]);
   EXPECT_EQ(state.WeatherFileName, "CO.WEA");  // browsing did not move the location
+  // The places CO.WEA knows come along.
+  const std::vector<LocationCoordinates> places = ReadCoordinates(Wea("NEW.wea"));
+  ASSERT_EQ(places.size(), 2u);
+  EXPECT_EQ(places[0].name, "BOULDER CO");
+  EXPECT_EQ(places[1].longitude, -104.99);
 }
 
 TEST_F(WeatherDialogsTest, NewFileAddAndRemoveFollowTheKeyboard) {
