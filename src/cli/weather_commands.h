@@ -11,9 +11,13 @@ namespace solmon::cli {
 // weather from-csv and weather import-epw: they write weather files.
 int WeatherFromCsvCommand(Args args);
 int WeatherImportEpwCommand(Args args);
+// weather find: locations of every weather file by name and distance.
+int WeatherFindCommand(Args args);
 
 // Number, name and latitude of every location of a weather file.
 void PrintLocationList(const std::string& path, int count);
+// The columns UTF-8 text takes: characters, not bytes ("°" is one).
+std::size_t DisplayWidth(const std::string& text);
 // The loaded location n of `path`, month by month, in the project's units.
 void PrintLocation(const ProjectState& s, const std::string& path, int n);
 
