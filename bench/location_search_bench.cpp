@@ -68,12 +68,7 @@ LocationSearch OpenList(const std::string& path) {
   std::string problem;
   const std::vector<LocationRecord> records = ReadLocationsForListing(path, problem);
   const std::vector<SearchPlace> places = SearchPlaces(records, ReadCoordinates(path));
-  std::vector<SearchPlace> listed;
-  for (const LocationListItem& item : BuildLocationList(records, false)) {
-    listed.push_back(places[static_cast<std::size_t>(item.number - 1)]);
-    listed.back().name = item.text;
-  }
-  return LocationSearch(std::move(listed));
+  return LocationSearch(ListedPlaces(BuildLocationList(records, false), places));
 }
 
 void BM_LocationListOpen(benchmark::State& state) {

@@ -122,9 +122,12 @@ TEST_F(WeatherDialogsTest, AllLocationsOfAFile) {
   d.FormActivate();
   EXPECT_EQ(state.LocationIndex, 1);  // outside the file
   d.ListBox1->setCurrentRow(1);
+  QTest::keyClicks(d.SearchBar->SearchBox, "city 1");  // a search shows 2 of the 10
+  EXPECT_EQ(d.ListBox2->count(), 2);
   d.doAllBox->setChecked(true);
   EXPECT_TRUE(d.ListBox2->isHidden());
   EXPECT_TRUE(d.StateB->isHidden());
+  EXPECT_TRUE(d.SearchBar->isHidden());
   const CurrentLocation before = state.Location;
   d.OKBtnClick();
   EXPECT_EQ(state.LocationIndex, -10);
@@ -133,6 +136,95 @@ TEST_F(WeatherDialogsTest, AllLocationsOfAFile) {
   app->ShowLocationRow();
   EXPECT_EQ(Row(), "All in TEN.WEA");
   d.doAllBox->setChecked(false);
+}
+
+// Typing filters the list as you type, in either order of the list, in the
+// file shown; the keys steer the highlight and Enter takes the location the
+// highlighted item stands for.
+TEST_F(WeatherDialogsTest, TheSearchBoxFiltersAsYouTypeAndEnterPicksTheStation) {
+  WriteWeatherFile(Wea("EU.WEA"), {MakeRecord("Z\xDCRICH CHE", 47.4), MakeRecord("M\xDCNCHEN DEU", 48.1),
+                                   MakeRecord("MALM\xD6 SWE", 55.6)});
+  WhenModal([&] {
+    TSelectWEADialog& d = *app->SelectWEADialog;
+    QLineEdit* box = d.SearchBar->SearchBox;
+    EXPECT_TRUE(box->text().isEmpty());
+    EXPECT_EQ(d.ListBox2->currentItem()->text(), "DENVER CO");  // no search: the project's location
+    QTest::keyClicks(box, "o");
+    EXPECT_EQ(Items(d.ListBox2), (QStringList{"ALAMOSA CO", "BOULDER CO", "DENVER CO"}));
+    EXPECT_EQ(d.ListBox2->currentRow(), 0);  // a search highlights its first location
+    QTest::keyClick(box, Qt::Key_Down);
+    EXPECT_EQ(d.ListBox2->currentItem()->text(), "BOULDER CO");
+    QTest::keyClicks(box, " DEN");
+    EXPECT_EQ(Items(d.ListBox2), (QStringList{"DENVER CO"}));
+    box->clear();
+    QTest::keyClicks(box, "x");
+    EXPECT_EQ(d.ListBox2->count(), 0);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    EXPECT_EQ(d.ListBox2->count(), 3);
+
+    // The text stays when another file is shown; accents are ignored.
+    d.ListBox1->setCurrentRow(1);
+    QTest::keyClicks(box, "munch");
+    EXPECT_EQ(Items(d.ListBox2), (QStringList{"M\u00DCNCHEN DEU"}));
+    box->setText(QString::fromUtf8("z\u00FCr"));
+    EXPECT_EQ(Items(d.ListBox2), (QStringList{"Z\u00DCRICH CHE"}));
+
+    d.ListBox1->setCurrentRow(0);
+    d.StateB->setChecked(true);
+    box->clear();
+    QTest::keyClicks(box, "bou");
+    EXPECT_EQ(Items(d.ListBox2), (QStringList{"CO BOULDER "}));
+    QTest::keyClick(box, Qt::Key_Return);
+  });
+  app->SelectLocationClick();
+  EXPECT_EQ(state.WeatherFileName, "CO.WEA");
+  EXPECT_EQ(state.LocationIndex, 3);  // BOULDER CO is the file's third location
+  EXPECT_EQ(state.LocationName, "CO BOULDER ");
+  EXPECT_EQ(state.Location.Record.Name(), "BOULDER CO");
+  EXPECT_EQ(Row(), "CO BOULDER ");
+  app->SelectWEADialog->CityB->setChecked(true);
+}
+
+// A latitude and a longitude order the list by distance, which each item
+// shows; locations without coordinates are left out; the choice is the
+// location, not the text with its distance.
+TEST_F(WeatherDialogsTest, NearAPointTheListIsNearestFirstWithTheDistance) {
+  TSelectWEADialog& d = *app->SelectWEADialog;
+  d.FormActivate();
+  QLineEdit* near = d.SearchBar->NearBox;
+  QTest::keyClicks(near, "40.1, -105.3");
+  EXPECT_EQ(Items(d.ListBox2), (QStringList{"    11 km  BOULDER CO", "    47 km  DENVER CO"}));
+  EXPECT_EQ(d.SearchBar->NearNote->text(), "nearest first, distances in km");
+  EXPECT_EQ(d.ListBox2->currentRow(), 0);
+  QTest::keyClicks(d.SearchBar->SearchBox, "den");
+  EXPECT_EQ(Items(d.ListBox2), (QStringList{"    47 km  DENVER CO"}));
+  d.SearchBar->SearchBox->clear();
+  near->setText("39.75N 104.99W");
+  EXPECT_EQ(Items(d.ListBox2), (QStringList{"     0 km  DENVER CO", "    37 km  BOULDER CO"}));
+  d.StateB->setChecked(true);  // the other order of the list: the same distances
+  EXPECT_EQ(Items(d.ListBox2), (QStringList{"     0 km  CO DENVER ", "    37 km  CO BOULDER "}));
+  d.CityB->setChecked(true);
+
+  near->setText("40.1");  // not yet a point: the whole list, and how to type one
+  EXPECT_EQ(d.ListBox2->count(), 3);
+  EXPECT_TRUE(d.SearchBar->NearNote->text().contains("north and east positive"));
+  d.ListBox1->setCurrentRow(1);  // TEN.WEA has no coordinates
+  near->setText("40.1, -105.3");
+  EXPECT_EQ(d.ListBox2->count(), 0);
+  EXPECT_EQ(d.SearchBar->NearNote->text(), "no coordinates are known for the locations of this file");
+  d.OKBtnClick();  // nothing to choose: the dialog stays open
+  EXPECT_NE(d.result(), QDialog::Accepted);
+
+  d.ListBox1->setCurrentRow(0);
+  d.ListBox2->setCurrentRow(1);
+  d.OKBtnClick();
+  EXPECT_EQ(d.result(), QDialog::Accepted);
+  EXPECT_EQ(state.LocationIndex, 1);
+  EXPECT_EQ(state.LocationName, "DENVER CO");
+  // The next opening starts from the whole list.
+  d.FormActivate();
+  EXPECT_TRUE(near->text().isEmpty());
+  EXPECT_EQ(Items(d.ListBox2), (QStringList{"ALAMOSA CO", "BOULDER CO", "DENVER CO"}));
 }
 
 // A collector at SYDNEY faces north at azimuth 0, whatever "(South=0)" its

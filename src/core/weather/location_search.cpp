@@ -175,6 +175,17 @@ std::vector<SearchPlace> SearchPlaces(const std::vector<LocationRecord>& records
   return places;
 }
 
+std::vector<SearchPlace> ListedPlaces(const std::vector<LocationListItem>& items,
+                                      const std::vector<SearchPlace>& places) {
+  std::vector<SearchPlace> listed;
+  listed.reserve(items.size());
+  for (const LocationListItem& item : items) {
+    listed.push_back(places.at(static_cast<std::size_t>(item.number - 1)));
+    listed.back().name = item.text;
+  }
+  return listed;
+}
+
 LocationSearch::LocationSearch(std::vector<SearchPlace> places) : places_(std::move(places)) {
   folded_.reserve(places_.size());
   for (const SearchPlace& p : places_) folded_.push_back(FoldForSearch(p.name));

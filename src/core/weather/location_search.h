@@ -11,6 +11,7 @@
 
 #include "core/model/location_record.h"
 #include "core/weather/location_coordinates.h"
+#include "core/weather/location_list.h"
 
 namespace solmon {
 
@@ -49,6 +50,11 @@ struct SearchPlace {
 // longitudes its coordinates file gives (FindLongitude for each record).
 std::vector<SearchPlace> SearchPlaces(const std::vector<LocationRecord>& records,
                                       const std::vector<LocationCoordinates>& coordinates);
+
+// The places in the order of a location list (BuildLocationList of the same
+// records), each named by its list text.
+std::vector<SearchPlace> ListedPlaces(const std::vector<LocationListItem>& items,
+                                      const std::vector<SearchPlace>& places);
 
 struct SearchHit {
   int index = 0;               // into the places the search was built from

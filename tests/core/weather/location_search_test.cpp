@@ -141,6 +141,14 @@ TEST(LocationSearch, PlacesOfAFileTakeTheirLongitudesFromItsCoordinates) {
   EXPECT_FALSE(places[3].longitude);
   EXPECT_EQ(places[1].name, "SPRINGFIELD MO");
   EXPECT_NEAR(places[1].latitude, 37.24, 1e-9);
+  // In the order of the list by state, named as it lists them.
+  const std::vector<SearchPlace> listed = ListedPlaces(BuildLocationList(records, true), places);
+  ASSERT_EQ(listed.size(), 4u);
+  EXPECT_EQ(listed[0].name, "IL SPRINGFIELD ");
+  EXPECT_EQ(listed[0].longitude, -89.68);
+  EXPECT_EQ(listed[1].longitude, -1);
+  EXPECT_EQ(listed[2].name, "MO SPRINGFIELD ");
+  EXPECT_EQ(listed[3].name, "XX NOWHERE ");
 }
 
 }  // namespace
