@@ -194,7 +194,7 @@ TEST_F(WeatherDialogsTest, NearAPointTheListIsNearestFirstWithTheDistance) {
   QLineEdit* near = d.SearchBar->NearBox;
   QTest::keyClicks(near, "40.1, -105.3");
   EXPECT_EQ(Items(d.ListBox2), (QStringList{"    11 km  BOULDER CO", "    47 km  DENVER CO"}));
-  EXPECT_EQ(d.SearchBar->NearNote->text(), "nearest first, distances in km");
+  EXPECT_EQ(d.SearchBar->NearNote->text(), "nearest first, in km");
   EXPECT_EQ(d.ListBox2->currentRow(), 0);
   QTest::keyClicks(d.SearchBar->SearchBox, "den");
   EXPECT_EQ(Items(d.ListBox2), (QStringList{"    47 km  DENVER CO"}));
@@ -211,7 +211,7 @@ TEST_F(WeatherDialogsTest, NearAPointTheListIsNearestFirstWithTheDistance) {
   d.ListBox1->setCurrentRow(1);  // TEN.WEA has no coordinates
   near->setText("40.1, -105.3");
   EXPECT_EQ(d.ListBox2->count(), 0);
-  EXPECT_EQ(d.SearchBar->NearNote->text(), "no coordinates are known for the locations of this file");
+  EXPECT_EQ(d.SearchBar->NearNote->text(), "no coordinates known in this file");
   d.OKBtnClick();  // nothing to choose: the dialog stays open
   EXPECT_NE(d.result(), QDialog::Accepted);
 
@@ -606,6 +606,8 @@ TEST_F(WeatherDialogsTest, Screenshots) {
   app->SelectWEADialog->FormActivate();
   app->SelectWEADialog->StateB->setChecked(true);
   save(app->SelectWEADialog, "select_weather_data");
+  app->SelectWEADialog->SearchBar->NearBox->setText("40.1, -105.3");
+  save(app->SelectWEADialog, "select_weather_data_near");
   app->SelectWEADialog->reject();
   app->ChgViewDlg->AddNew = false;
   ASSERT_TRUE(app->ChgViewDlg->FormActivate());

@@ -13,12 +13,16 @@ TLocationSearchBar::TLocationSearchBar(QWidget* parent) : QWidget(parent) {
   SearchBox = new QLineEdit(this);
   SearchBox->setObjectName("SearchBox");
   SearchBox->setPlaceholderText("words of the name");
+  SearchBox->setToolTip("Shows the locations whose name contains every word typed; case and accents do not matter.");
   NearLabel = new QLabel("&Near:", this);
   NearBox = new QLineEdit(this);
   NearBox->setObjectName("NearBox");
   NearBox->setPlaceholderText("latitude, longitude");
+  NearBox->setToolTip("A latitude and a longitude in degrees, north and east positive (39.74, -104.99), or with "
+                      "letters (39.74N 104.99W): the locations whose coordinates are known, nearest first, with "
+                      "their distance in km.");
+  NearBox->setMinimumWidth(NearBox->fontMetrics().horizontalAdvance("-33.95, -151.183") + 4 * NearBox->fontMetrics().height());
   NearNote = new QLabel(this);
-  NearNote->setWordWrap(true);
   SearchLabel->setBuddy(SearchBox);
   NearLabel->setBuddy(NearBox);
   for (QLineEdit* box : {SearchBox, NearBox}) {
@@ -57,11 +61,11 @@ void TLocationSearchBar::ShowNearNote(bool fileHasCoordinates) {
   if (NearBox->text().trimmed().isEmpty())
     NearNote->clear();
   else if (!Near())
-    NearNote->setText("degrees, north and east positive: 39.74, -104.99 or 39.74N 104.99W");
+    NearNote->setText("such as 39.74, -104.99 (north and east positive)");
   else if (!fileHasCoordinates)
-    NearNote->setText("no coordinates are known for the locations of this file");
+    NearNote->setText("no coordinates known in this file");
   else
-    NearNote->setText("nearest first, distances in km");
+    NearNote->setText("nearest first, in km");
 }
 
 bool TLocationSearchBar::eventFilter(QObject* watched, QEvent* event) {

@@ -42,6 +42,8 @@ TSelectWEADialog::TSelectWEADialog(ProjectState& s, QtPrompts& prompts, QWidget*
   ListBox2 = new QListWidget(this);
   ListBox2->setObjectName("ListBox2");
   ListBox2->setFont(FixedPitchFont());
+  // One line each: the list of a thousand locations is laid out at once on every key.
+  ListBox2->setUniformItemSizes(true);
   SearchBar = new TLocationSearchBar(this);
   SearchBar->SteerList(ListBox2);
   doAllBox = new QCheckBox("Do calculations for all locations in the weather file", this);
