@@ -260,13 +260,16 @@ TEST_F(WeatherDialogsTest, SouthOfTheEquatorTheAzimuthRowsSayThatZeroFacesNorth)
 }
 
 TEST_F(WeatherDialogsTest, AWeatherDirectoryWithoutWeatherFilesSaysSo) {
+  TSelectWEADialog& d = *app->SelectWEADialog;
+  d.FormActivate();  // the files are there at the first opening
   QFile::remove(QString::fromStdString(Wea("CO.WEA")));
   QFile::remove(QString::fromStdString(Wea("TEN.WEA")));
-  TSelectWEADialog& d = *app->SelectWEADialog;
   d.FormActivate();
   EXPECT_FALSE(d.NoFilesLabel->isHidden());
   EXPECT_TRUE(d.NoFilesLabel->text().startsWith("There are no weather files (*.WEA) in "));
   EXPECT_FALSE(d.OKBtn->isEnabled());
+  EXPECT_EQ(d.ListBox2->count(), 0);
+  QTest::keyClicks(d.SearchBar->SearchBox, "co");  // nothing left of the files that went
   EXPECT_EQ(d.ListBox2->count(), 0);
 }
 

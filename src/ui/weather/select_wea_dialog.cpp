@@ -89,12 +89,8 @@ void TSelectWEADialog::FormActivate() {
   // Each opening starts from the whole list, ready for typing.
   SearchBar->Clear();
   SearchBar->SearchBox->setFocus();
-  if (FillWeatherFileList()) {
-    LastIndex1 = ListBox1->currentRow();
-    SetupLocationList();
-  } else {
-    ListBox2->clear();
-  }
+  if (FillWeatherFileList()) LastIndex1 = ListBox1->currentRow();
+  SetupLocationList();  // without files: no list and nothing to search
   doAllBoxClick();
 }
 
