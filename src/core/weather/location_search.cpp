@@ -24,7 +24,7 @@ FoldTable MakeFoldTable() {
   FoldTable t;
   for (int c = 0; c < 256; ++c) t[static_cast<std::size_t>(c)] = std::string(1, static_cast<char>(c));
   for (int c = 'A'; c <= 'Z'; ++c) t[static_cast<std::size_t>(c)] = std::string(1, static_cast<char>(c - 'A' + 'a'));
-  // 0x80..0x9F: the letters and quotes Windows-1252 puts there.
+  // 0x80..0x9F: the letters and quotes Windows-1252 puts there; and ÿ.
   const std::pair<unsigned char, const char*> high[] = {
       {0x83, "f"}, {0x8A, "s"}, {0x8C, "oe"}, {0x8E, "z"}, {0x91, "'"}, {0x92, "'"}, {0x93, "\""},
       {0x94, "\""}, {0x9A, "s"}, {0x9C, "oe"}, {0x9E, "z"}, {0x9F, "y"}, {0xFF, "y"}};
