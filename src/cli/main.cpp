@@ -24,7 +24,7 @@ const char* kUsageText =
     "                           (--json: every result as JSON)\n"
     "  report PROJECT [--weather-dir DIR] [--cr | --json]\n"
     "                           calculate a project and print its reports as copied text\n"
-    "  weather list|show|from-csv|import-epw ...   weather files and their locations\n"
+    "  weather list|show|from-csv|import-epw|find ...   weather files and their locations\n"
     "  plot PROJECT [--plot N] --out FILE.svg|FILE.png [--scale K]\n"
     "                           draw a stored plot as an image\n"
     "  parametric PROJECT --sheet W --row R --first A --last B [--points N] ...\n"

@@ -1,4 +1,4 @@
-// solmon-cli weather list|show|from-csv|import-epw|import-tmy3|tmy3-library
+// solmon-cli weather list|show|from-csv|import-epw|import-tmy3|tmy3-library|find
 
 #include <algorithm>
 #include <cstdio>
@@ -25,6 +25,9 @@ const char* const kWeatherUsage =
     "       solmon-cli weather import-epw FILE.epw... --out FILE.WEA [--append]\n"
     "       solmon-cli weather import-tmy3 FILE... --out FILE.WEA [--append]\n"
     "       solmon-cli weather tmy3-library FILE... --out TABLE.csv\n"
+    "       solmon-cli weather find [--name TEXT] [--near LAT,LON] [--count N] [--weather-dir DIR] [--json]\n"
+    "find: the locations whose name holds every word of TEXT, and/or nearest first to a point (degrees,\n"
+    "north and east positive), in every weather file; N lines (default 10); exit 1 when none matches.\n"
     "A bare FILE.WEA is looked up in your weather folder, then among the shipped files (only\n"
     "in DIR with --weather-dir); give a path such as ./FILE.WEA for any other file.\n";
 
@@ -102,6 +105,7 @@ int WeatherCommand(Args args) {
       {"import-epw", WeatherImportEpwCommand},
       {"import-tmy3", WeatherImportTmy3Command},
       {"tmy3-library", WeatherTmy3LibraryCommand},
+      {"find", WeatherFindCommand},
   };
   const auto it = args.empty() ? subcommands.end() : subcommands.find(args[0]);
   if (it == subcommands.end()) throw UsageError(args.empty() ? "no subcommand" : "no subcommand " + args[0]);

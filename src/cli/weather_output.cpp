@@ -23,13 +23,6 @@ std::string Fixed(const Real6& value, int digits) {
                      DecForm{DecStyle::FixedDecimal, static_cast<std::int16_t>(digits)});
 }
 
-// Characters, not bytes: a UTF-8 "°" is one column wide.
-std::size_t DisplayWidth(const std::string& text) {
-  std::size_t width = 0;
-  for (const unsigned char c : text) width += (c & 0xC0) != 0x80;
-  return width;
-}
-
 // The month left-aligned in 5 columns, the values right-aligned in 11.
 void PrintRow(const std::vector<std::string>& cells) {
   std::string line = cells[0] + std::string(5 - std::min<std::size_t>(5, cells[0].size()), ' ');
@@ -39,6 +32,12 @@ void PrintRow(const std::vector<std::string>& cells) {
 }
 
 }  // namespace
+
+std::size_t DisplayWidth(const std::string& text) {
+  std::size_t width = 0;
+  for (const unsigned char c : text) width += (c & 0xC0) != 0x80;
+  return width;
+}
 
 void PrintLocationList(const std::string& path, int count) {
   std::printf("%4s  %-32s %9s\n", "No.", "Name", "Latitude");

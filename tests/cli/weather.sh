@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# solmon-cli weather: the shipped files, list, show, from-csv, import-epw, import-tmy3, tmy3-library
-# and damaged input.
+# solmon-cli weather: the shipped files, list, show, from-csv, import-epw, import-tmy3, tmy3-library,
+# find and damaged input.
 source "$(dirname "$0")/lib/common.sh"
 here="$(cd "$(dirname "$0")" && pwd)"
 csv="$here/../../data/climate/stations.csv"
@@ -18,6 +18,99 @@ tail -n +2 "$csv" | cut -d, -f1 | while read -r station; do
   echo "$names" | grep -q "  $station  " || fail "station $station is not listed"
 done || exit 1
 echo "$names" | grep -q '^   8  HALLEY STATION ATA  *-75.606$' || fail "Halley line"
+
+# The shipped files stay byte for byte (saved projects point at their
+# stations); their coordinates lie beside them, one line per station.
+sha256sum "$build/bin/US.WEA" | grep -q '^11cec371a413bd04f1e0dfb76d22bbbf78d3fd38e759ea0b5f4e91460fe9f9d6 ' ||
+  fail "US.WEA changed"
+sha256sum "$build/bin/WORLD.WEA" | grep -q '^555f89556e46b86942bc954089a741be876b3f006e0416f4ad7e1946b408e241 ' ||
+  fail "WORLD.WEA changed"
+[ "$(wc -l <"$build/bin/US.LOC")" -eq 18 ] && [ "$(wc -l <"$build/bin/WORLD.LOC")" -eq 22 ] || fail "coordinates files"
+grep -q $'^BOULDER CO\t40.117\t-105.233$' "$build/bin/US.LOC" || fail "Boulder's line: $(head -5 "$build/bin/US.LOC")"
+
+# find --near: nearest first, with the distance. Among the shipped files a
+# Colorado station near Denver comes first; in a folder of the shipped
+# files, the order is known to the kilometre. (Folders of their own keep
+# these checks to the 40 stations whatever else is shipped.)
+first="$("$cli" weather find --near 39.74,-104.99 2>/dev/null | sed -n 2p)" || fail "find --near"
+echo "$first" | awk '$1 < 25 && $0 ~ / CO  /' | grep -q . || fail "nearest shipped station to Denver: $first"
+mkdir "$tmp/both" "$tmp/noloc"
+cp "$build/bin/US.WEA" "$build/bin/US.LOC" "$build/bin/WORLD.WEA" "$build/bin/WORLD.LOC" "$tmp/both/"
+cp "$build/bin/WORLD.WEA" "$tmp/noloc/"
+find_in() { local dir="$1"; shift; "$cli" weather find "$@" --weather-dir "$tmp/$dir"; }
+find_in both --near 39.74,-104.99 --count 3 >"$tmp/near" 2>/dev/null || fail "find --near in a folder"
+[ "$(wc -l <"$tmp/near")" -eq 4 ] || fail "a heading and 3 lines: $(cat "$tmp/near")"
+grep -q '^     km  File  *No\.  Name  *Latitude  Longitude$' "$tmp/near" || fail "heading: $(head -1 "$tmp/near")"
+sed -n 2p "$tmp/near" | grep -q '^   15\.2  US\.WEA  *15  GOLDEN CO  *39\.733  *-105\.167$' || fail "nearest: $(cat "$tmp/near")"
+sed -n 3p "$tmp/near" | grep -q '^   20\.7  US\.WEA  *11  DENVER CO ' || fail "second: $(cat "$tmp/near")"
+sed -n 4p "$tmp/near" | grep -q '^   46\.8  US\.WEA  *4  BOULDER CO ' || fail "third: $(cat "$tmp/near")"
+find_in both --near '33.9S 151.2E' --count 1 2>/dev/null | grep -q '^    5\.9  WORLD\.WEA  *17  SYDNEY AUS ' ||
+  fail "hemisphere letters"
+# Ten lines unless asked; the others are counted on standard error.
+find_in both --near 0,0 >"$tmp/ten" 2>"$tmp/err" || fail "find --near 0,0"
+[ "$(wc -l <"$tmp/ten")" -eq 11 ] || fail "ten lines by default: $(cat "$tmp/ten")"
+grep -q '40 locations match; the first 10 are shown' "$tmp/err" || fail "count note: $(cat "$tmp/err")"
+awk 'NR > 1 {print $1}' "$tmp/ten" | sort -n -c || fail "not nearest first: $(cat "$tmp/ten")"
+
+# find --name: every word, in any order, case and accents ignored; files in
+# the order Solmon sees them, locations in file order.
+"$cli" weather find --name 'springs colorado' | grep -q '^US\.WEA  *14  COLORADO SPRINGS CO ' || fail "two words"
+find_in both --name co --count 100 | awk 'NR > 1 {print $2}' | tr '\n' ' ' | grep -qx '3 4 11 14 15 4 18 ' ||
+  fail "every name holding co, in file order: $(find_in both --name co)"
+sed "2s/^PHOENIX AZ,/Zürich Oerlikon CHE,/" "$csv" > "$tmp/accents.csv"
+mkdir "$tmp/acc"
+"$cli" weather from-csv "$tmp/accents.csv" --out "$tmp/acc/ACC.WEA" --country USA >/dev/null || fail "from-csv ACC"
+[ "$(wc -l <"$tmp/acc/ACC.LOC")" -eq 18 ] || fail "from-csv wrote no coordinates beside its output"
+for typed in zurich ZÜRICH 'oerlikon zür'; do
+  find_in acc --name "$typed" | grep -q '^ACC\.WEA  *1  Zürich Oerlikon CHE  *33\.450  *-111\.967$' ||
+    fail "find --name $typed"
+done
+# Both: the names, nearest first; without coordinates a location has no place.
+find_in both --name ca --near 37.8,-122.3 | sed -n 2p | grep -q 'SAN FRANCISCO CA' || fail "--name with --near"
+find_in noloc --name bogota | grep -q 'BOGOTA COL  *4\.700  *-$' || fail "no longitude shown as -"
+find_in noloc --name bogota --near 4.7,-74.1 >/dev/null 2>"$tmp/err"; [ $? -eq 1 ] ||
+  fail "a location without coordinates was found near a point"
+grep -q 'no location of the 22 in the weather files has known coordinates' "$tmp/err" || fail "message: $(cat "$tmp/err")"
+
+# The user's weather folder comes before the shipped one; a file of the
+# user's takes the place of the shipped file of its name.
+mkdir -p "$tmp/xdg/Solmon/weather"
+"$cli" weather from-csv "$csv" --country CAN --out "$tmp/xdg/Solmon/weather/US.WEA" >/dev/null || fail "user's US.WEA"
+"$cli" weather from-csv "$csv" --country AUS --out "$tmp/xdg/Solmon/weather/MINE.WEA" >/dev/null || fail "user's MINE.WEA"
+XDG_DATA_HOME="$tmp/xdg" "$cli" weather find --name a --count 10000 >"$tmp/user" || fail "find with the user's files"
+grep -q '^US\.WEA  *11  DENVER CO ' "$tmp/user" && fail "the shipped US.WEA was searched behind the user's"
+awk 'NR > 1 {print $1}' "$tmp/user" | uniq | head -4 | tr '\n' ' ' | grep -qx 'MINE.WEA US.WEA TMY3.WEA WORLD.WEA ' ||
+  fail "the user's files first: $(cat "$tmp/user")"
+grep -q '^US\.WEA  *4  VANCOUVER BC ' "$tmp/user" || fail "the user's US.WEA: $(cat "$tmp/user")"
+
+# JSON: the schema, every location's fields, nearest first.
+find_in both --near 39.74,-104.99 --count 5 --json >"$tmp/find.json" || fail "find --json"
+jq -e '.schema == "solmon-locations" and .version == 1 and .command == "weather find" and .name == null and
+       .near.latitude == 39.74 and .near.longitude == -104.99 and .matches == 40 and (.locations | length) == 5' \
+  "$tmp/find.json" >/dev/null || fail "the document: $(head -12 "$tmp/find.json")"
+jq -e '[.locations[].distanceKm] | . == sort' "$tmp/find.json" >/dev/null || fail "JSON not nearest first"
+jq -e '.locations[0] | .file == "US.WEA" and .number == 15 and .name == "GOLDEN CO" and .longitude == -105.167 and
+       (.latitude - 39.733 | fabs) < 1e-6 and (.distanceKm - 15.15 | fabs) < 0.01 and (.path | endswith("/both/US.WEA"))' \
+  "$tmp/find.json" >/dev/null || fail "a location's fields: $(jq -c '.locations[0]' "$tmp/find.json")"
+find_in acc --name zurich --json >"$tmp/name.json" || fail "find --name --json"
+jq -e '.name == "zurich" and .near == null and .locations[0].name == "Zürich Oerlikon CHE" and
+       (.locations[0] | has("distanceKm") | not)' "$tmp/name.json" >/dev/null || fail "name document: $(cat "$tmp/name.json")"
+
+# Usage errors (2), nothing found (1), and damaged files passed over with a word.
+for bad in "" "--near 95,0" "--near 39.74" "--near 39.74,-104.99,1" "--near denver" "--name a --count 0" \
+           "--name a --count x" "--name a US.WEA" "--name a --colour red" "--name"; do
+  # shellcheck disable=SC2086
+  "$cli" weather find $bad >/dev/null 2>&1; [ $? -eq 2 ] || fail "find $bad is not a usage error"
+done
+"$cli" weather find --name 'no such place' >/dev/null 2>"$tmp/err"; [ $? -eq 1 ] || fail "nothing found exits 1"
+grep -q 'no location whose name contains every word of "no such place"' "$tmp/err" || fail "message: $(cat "$tmp/err")"
+find_in empty-folder --near 1,2 >/dev/null 2>"$tmp/err"; [ $? -eq 1 ] || fail "no files"
+grep -q 'there are no weather files' "$tmp/err" || fail "message: $(cat "$tmp/err")"
+head -c 1000 "$build/bin/US.WEA" > "$tmp/both/CUT.WEA"
+head -c 4550 /dev/urandom > "$tmp/both/JUNK.WEA"
+no_crash "$cli" weather find --name a --weather-dir "$tmp/both"
+find_in both --name fresno 2>"$tmp/err" | grep -c FRESNO | grep -qx 2 || fail "CUT.WEA's Fresno"
+grep -q 'CUT.WEA" ends in 90 bytes' "$tmp/err" || fail "the cut file is not reported: $(cat "$tmp/err")"
 
 # show: English and SI.
 english="$("$cli" weather show US.WEA 6)" || fail "show exits non-zero"

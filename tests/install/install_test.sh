@@ -68,6 +68,9 @@ grep -q '^US.WEA  *18 locations$' list.txt || fail "the shipped weather files ar
 # The library of U.S. stations, and its coordinates beside it.
 grep -q '^TMY3.WEA  *1019 locations$' list.txt || fail "the library is listed: $(cat list.txt)"
 [ "$(wc -l < "$prefix/share/solmon/TMY3.LOC")" -eq 1019 ] || fail "the library's coordinates"
+# The shipped coordinates are found beside the shipped weather files.
+"$cli" weather find --near 39.74,-104.99 --count 1 >find.txt 2>/dev/null || fail "weather find --near"
+sed -n 2p find.txt | grep -q ' CO  ' || fail "the nearest shipped station to Denver: $(cat find.txt)"
 
 if [ "$desktop" = 1 ] && command -v xvfb-run >/dev/null; then
   export QT_QPA_PLATFORM=xcb

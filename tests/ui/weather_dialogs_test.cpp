@@ -51,6 +51,8 @@ class WeatherDialogsTest : public UiTest {
   void SetUp() override {
     UiTest::SetUp();
     WriteWeatherFile(Wea("CO.WEA"), Colorado());
+    // Alamosa's place is not known.
+    WriteCoordinates(Wea("CO.WEA"), {{"DENVER CO", 39.75, -104.99}, {"BOULDER CO", 40.0, -105.27}});
     WriteWeatherFile(Wea("TEN.WEA"), Ten());
     ProjectState seed;
     solmon::testing::FillSampleProject(seed);
@@ -120,9 +122,12 @@ TEST_F(WeatherDialogsTest, AllLocationsOfAFile) {
   d.FormActivate();
   EXPECT_EQ(state.LocationIndex, 1);  // outside the file
   d.ListBox1->setCurrentRow(1);
+  QTest::keyClicks(d.SearchBar->SearchBox, "city 1");  // a search shows 2 of the 10
+  EXPECT_EQ(d.ListBox2->count(), 2);
   d.doAllBox->setChecked(true);
   EXPECT_TRUE(d.ListBox2->isHidden());
   EXPECT_TRUE(d.StateB->isHidden());
+  EXPECT_TRUE(d.SearchBar->isHidden());
   const CurrentLocation before = state.Location;
   d.OKBtnClick();
   EXPECT_EQ(state.LocationIndex, -10);
@@ -131,6 +136,95 @@ TEST_F(WeatherDialogsTest, AllLocationsOfAFile) {
   app->ShowLocationRow();
   EXPECT_EQ(Row(), "All in TEN.WEA");
   d.doAllBox->setChecked(false);
+}
+
+// Typing filters the list as you type, in either order of the list, in the
+// file shown; the keys steer the highlight and Enter takes the location the
+// highlighted item stands for.
+TEST_F(WeatherDialogsTest, TheSearchBoxFiltersAsYouTypeAndEnterPicksTheStation) {
+  WriteWeatherFile(Wea("EU.WEA"), {MakeRecord("Z\xDCRICH CHE", 47.4), MakeRecord("M\xDCNCHEN DEU", 48.1),
+                                   MakeRecord("MALM\xD6 SWE", 55.6)});
+  WhenModal([&] {
+    TSelectWEADialog& d = *app->SelectWEADialog;
+    QLineEdit* box = d.SearchBar->SearchBox;
+    EXPECT_TRUE(box->text().isEmpty());
+    EXPECT_EQ(d.ListBox2->currentItem()->text(), "DENVER CO");  // no search: the project's location
+    QTest::keyClicks(box, "o");
+    EXPECT_EQ(Items(d.ListBox2), (QStringList{"ALAMOSA CO", "BOULDER CO", "DENVER CO"}));
+    EXPECT_EQ(d.ListBox2->currentRow(), 0);  // a search highlights its first location
+    QTest::keyClick(box, Qt::Key_Down);
+    EXPECT_EQ(d.ListBox2->currentItem()->text(), "BOULDER CO");
+    QTest::keyClicks(box, " DEN");
+    EXPECT_EQ(Items(d.ListBox2), (QStringList{"DENVER CO"}));
+    box->clear();
+    QTest::keyClicks(box, "x");
+    EXPECT_EQ(d.ListBox2->count(), 0);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    EXPECT_EQ(d.ListBox2->count(), 3);
+
+    // The text stays when another file is shown; accents are ignored.
+    d.ListBox1->setCurrentRow(1);
+    QTest::keyClicks(box, "munch");
+    EXPECT_EQ(Items(d.ListBox2), (QStringList{"M\u00DCNCHEN DEU"}));
+    box->setText(QString::fromUtf8("z\u00FCr"));
+    EXPECT_EQ(Items(d.ListBox2), (QStringList{"Z\u00DCRICH CHE"}));
+
+    d.ListBox1->setCurrentRow(0);
+    d.StateB->setChecked(true);
+    box->clear();
+    QTest::keyClicks(box, "bou");
+    EXPECT_EQ(Items(d.ListBox2), (QStringList{"CO BOULDER "}));
+    QTest::keyClick(box, Qt::Key_Return);
+  });
+  app->SelectLocationClick();
+  EXPECT_EQ(state.WeatherFileName, "CO.WEA");
+  EXPECT_EQ(state.LocationIndex, 3);  // BOULDER CO is the file's third location
+  EXPECT_EQ(state.LocationName, "CO BOULDER ");
+  EXPECT_EQ(state.Location.Record.Name(), "BOULDER CO");
+  EXPECT_EQ(Row(), "CO BOULDER ");
+  app->SelectWEADialog->CityB->setChecked(true);
+}
+
+// A latitude and a longitude order the list by distance, which each item
+// shows; locations without coordinates are left out; the choice is the
+// location, not the text with its distance.
+TEST_F(WeatherDialogsTest, NearAPointTheListIsNearestFirstWithTheDistance) {
+  TSelectWEADialog& d = *app->SelectWEADialog;
+  d.FormActivate();
+  QLineEdit* near = d.SearchBar->NearBox;
+  QTest::keyClicks(near, "40.1, -105.3");
+  EXPECT_EQ(Items(d.ListBox2), (QStringList{"    11 km  BOULDER CO", "    47 km  DENVER CO"}));
+  EXPECT_EQ(d.SearchBar->NearNote->text(), "nearest first, in km");
+  EXPECT_EQ(d.ListBox2->currentRow(), 0);
+  QTest::keyClicks(d.SearchBar->SearchBox, "den");
+  EXPECT_EQ(Items(d.ListBox2), (QStringList{"    47 km  DENVER CO"}));
+  d.SearchBar->SearchBox->clear();
+  near->setText("39.75N 104.99W");
+  EXPECT_EQ(Items(d.ListBox2), (QStringList{"     0 km  DENVER CO", "    37 km  BOULDER CO"}));
+  d.StateB->setChecked(true);  // the other order of the list: the same distances
+  EXPECT_EQ(Items(d.ListBox2), (QStringList{"     0 km  CO DENVER ", "    37 km  CO BOULDER "}));
+  d.CityB->setChecked(true);
+
+  near->setText("40.1");  // not yet a point: the whole list, and how to type one
+  EXPECT_EQ(d.ListBox2->count(), 3);
+  EXPECT_TRUE(d.SearchBar->NearNote->text().contains("north and east positive"));
+  d.ListBox1->setCurrentRow(1);  // TEN.WEA has no coordinates
+  near->setText("40.1, -105.3");
+  EXPECT_EQ(d.ListBox2->count(), 0);
+  EXPECT_EQ(d.SearchBar->NearNote->text(), "no coordinates known in this file");
+  d.OKBtnClick();  // nothing to choose: the dialog stays open
+  EXPECT_NE(d.result(), QDialog::Accepted);
+
+  d.ListBox1->setCurrentRow(0);
+  d.ListBox2->setCurrentRow(1);
+  d.OKBtnClick();
+  EXPECT_EQ(d.result(), QDialog::Accepted);
+  EXPECT_EQ(state.LocationIndex, 1);
+  EXPECT_EQ(state.LocationName, "DENVER CO");
+  // The next opening starts from the whole list.
+  d.FormActivate();
+  EXPECT_TRUE(near->text().isEmpty());
+  EXPECT_EQ(Items(d.ListBox2), (QStringList{"ALAMOSA CO", "BOULDER CO", "DENVER CO"}));
 }
 
 // A collector at SYDNEY faces north at azimuth 0, whatever "(South=0)" its
@@ -166,13 +260,16 @@ TEST_F(WeatherDialogsTest, SouthOfTheEquatorTheAzimuthRowsSayThatZeroFacesNorth)
 }
 
 TEST_F(WeatherDialogsTest, AWeatherDirectoryWithoutWeatherFilesSaysSo) {
+  TSelectWEADialog& d = *app->SelectWEADialog;
+  d.FormActivate();  // the files are there at the first opening
   QFile::remove(QString::fromStdString(Wea("CO.WEA")));
   QFile::remove(QString::fromStdString(Wea("TEN.WEA")));
-  TSelectWEADialog& d = *app->SelectWEADialog;
   d.FormActivate();
   EXPECT_FALSE(d.NoFilesLabel->isHidden());
   EXPECT_TRUE(d.NoFilesLabel->text().startsWith("There are no weather files (*.WEA) in "));
   EXPECT_FALSE(d.OKBtn->isEnabled());
+  EXPECT_EQ(d.ListBox2->count(), 0);
+  QTest::keyClicks(d.SearchBar->SearchBox, "co");  // nothing left of the files that went
   EXPECT_EQ(d.ListBox2->count(), 0);
 }
 
@@ -343,6 +440,8 @@ TEST_F(WeatherDialogsTest, AddNewDataAppendsLocationElevenThroughTheMenu) {
   EXPECT_EQ(ReadLocation(Wea("TEN.WEA"), 11).Name(), "NEW TOWN ST");
   EXPECT_EQ(state.WeatherFileName, "TEN.WEA");
   EXPECT_EQ(Row(), "NEW TOWN ST");
+  // A copy of DENVER CO at its latitude: Denver's longitude, from CO.WEA.
+  EXPECT_EQ(FindLongitude(ReadCoordinates(Wea("TEN.WEA")), ReadLocation(Wea("TEN.WEA"), 11)), -104.99);
 }
 
 TEST_F(WeatherDialogsTest, AddModeCancelledLeavesTheLocationWithItsFile) {
@@ -383,6 +482,11 @@ TEST_F(WeatherDialogsTest, NewFileKeepsTheOrderOfCollecting) {
   EXPECT_EQ(records[1], Colorado()[0]);
   EXPECT_EQ(records[2], Ten()[9]);
   EXPECT_EQ(state.WeatherFileName, "CO.WEA");  // browsing did not move the location
+  // The places CO.WEA knows come along.
+  const std::vector<LocationCoordinates> places = ReadCoordinates(Wea("NEW.wea"));
+  ASSERT_EQ(places.size(), 2u);
+  EXPECT_EQ(places[0].name, "BOULDER CO");
+  EXPECT_EQ(places[1].longitude, -104.99);
 }
 
 TEST_F(WeatherDialogsTest, NewFileAddAndRemoveFollowTheKeyboard) {
@@ -530,6 +634,8 @@ TEST_F(WeatherDialogsTest, Screenshots) {
   app->SelectWEADialog->FormActivate();
   app->SelectWEADialog->StateB->setChecked(true);
   save(app->SelectWEADialog, "select_weather_data");
+  app->SelectWEADialog->SearchBar->NearBox->setText("40.1, -105.3");
+  save(app->SelectWEADialog, "select_weather_data_near");
   app->SelectWEADialog->reject();
   app->ChgViewDlg->AddNew = false;
   ASSERT_TRUE(app->ChgViewDlg->FormActivate());

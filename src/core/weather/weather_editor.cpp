@@ -1,13 +1,16 @@
 #include "core/weather/weather_editor.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
 
+#include "core/base/whole_file.h"
 #include "core/model/numbers.h"
 #include "core/model/units.h"
 #include "core/model/current_location.h"
+#include "core/weather/location_coordinates.h"
 #include "core/weather/weather_file.h"
 #include "core/weather/weather_grid.h"
 
@@ -32,6 +35,16 @@ bool LacksWritePermission(const std::string& path) {
   return (p & kWrite) == fs::perms::none;
 }
 
+// Name and latitude do not depend on the unit system: the record finds its
+// line whatever units the project is in.
+std::optional<double> SourceLongitude(const ProjectState& s, const std::string& file, const LocationRecord& record) {
+  try {
+    return FindLongitude(ReadCoordinates(WeatherFilePath(s, file)), record);
+  } catch (const WeatherFileError&) {
+    return std::nullopt;  // no file of such a name: no coordinates
+  }
+}
+
 }  // namespace
 
 std::string UnexpectedFileErrorMessage(int error, const std::string& path) {
@@ -53,10 +66,13 @@ int OpenForWritingError(const std::string& path) {
   return OpenError(path, "r+b");
 }
 
-std::optional<std::string> WeatherEditSession::Begin(ProjectState& s, bool addNew) {
+std::optional<std::string> WeatherEditSession::Begin(ProjectState& s, bool addNew,
+                                                     const std::string& sourceFile) {
   addNew_ = addNew;
   backup_ = s.Location;
   holdCityNo_ = s.LocationIndex;
+  longitude_ = SourceLongitude(s, (sourceFile.empty() ? s.WeatherFileName : sourceFile).substr(0, kWeatherFileNameMax),
+                               s.Location.Record);
   if (!addNew) return std::nullopt;
   std::string path;
   try {
@@ -106,6 +122,7 @@ std::optional<std::string> WeatherEditSession::Archive(const ProjectState& s) co
   try {
     ConvertLocationUnits(english, s.UnitSystem, kEnglish);
     WriteLocation(path, s.LocationIndex, english.Record);
+    CarryCoordinates(path, english.Record);
   } catch (const WeatherFileError& e) {
     return std::string(e.what());
   } catch (const Real6Overflow&) {
@@ -113,6 +130,18 @@ std::optional<std::string> WeatherEditSession::Archive(const ProjectState& s) co
            " was not changed.";
   }
   return std::nullopt;
+}
+
+void WeatherEditSession::CarryCoordinates(const std::string& path, const LocationRecord& record) const {
+  // Moved to another latitude, it is another place, whose longitude is not known.
+  const double latitude = Real6ToDouble(record.Latitude);
+  if (!longitude_ || std::fabs(latitude - Real6ToDouble(backup_.Record.Latitude)) >= 0.005) return;
+  try {
+    if (FindLongitude(ReadCoordinates(path), record)) return;
+    AppendCoordinates(path, {{record.Name(), latitude, *longitude_}});
+  } catch (const FileAccessError&) {
+    // The location is written; without its line it only has no place on the map.
+  }
 }
 
 }  // namespace solmon

@@ -21,11 +21,13 @@ int OpenForWritingError(const std::string& path);
 
 class WeatherEditSession {
  public:
-  // Remembers the location as it is. In add mode the location number becomes
-  // the weather file's count + 1 (the new location starts as a copy of the
+  // Remembers the location as it is, and its longitude where the
+  // coordinates of `sourceFile` (the weather file it came from; empty: the
+  // current one) know it. In add mode the location number becomes the
+  // weather file's count + 1 (the new location starts as a copy of the
   // current one); the message when the file cannot be opened, and then
   // nothing changes.
-  std::optional<std::string> Begin(ProjectState& s, bool addNew);
+  std::optional<std::string> Begin(ProjectState& s, bool addNew, const std::string& sourceFile = {});
 
   // Puts back the record, its derived tables and the location number.
   void Cancel(ProjectState& s) const;
@@ -40,14 +42,19 @@ class WeatherEditSession {
   // replaces location LocationIndex of the weather file (or is appended
   // after the last). The project's location stays as it is, in its units.
   // The message when nothing could be written; the file is then unchanged.
+  // A location still at its latitude keeps its longitude: a line for it goes
+  // into the weather file's coordinates where they lack one.
   std::optional<std::string> Archive(const ProjectState& s) const;
 
   bool AddNew() const { return addNew_; }
   int HoldCityNo() const { return holdCityNo_; }
 
  private:
+  void CarryCoordinates(const std::string& path, const LocationRecord& record) const;
+
   bool addNew_ = false;
   CurrentLocation backup_;
+  std::optional<double> longitude_;  // of the location as it was at Begin
   std::int16_t holdCityNo_ = 0;
 };
 

@@ -8,6 +8,7 @@
 
 #include "core/base/install_paths.h"
 #include "core/base/whole_file.h"
+#include "core/weather/location_coordinates.h"
 
 namespace solmon {
 
@@ -120,6 +121,8 @@ std::string CopyShippedWeatherFile(const ProjectState& s, const std::string& nam
   MakeWeatherFolder(s);
   try {
     WriteFileAtomically(to, ReadBytes(from));
+    // The copy keeps the shipped locations' places on the map.
+    if (const auto places = ReadCoordinates(from); !places.empty()) WriteCoordinates(to, places);
   } catch (const FileAccessError& e) {
     throw WeatherFileError(e.what());
   }

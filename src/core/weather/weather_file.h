@@ -45,8 +45,8 @@ std::vector<std::string> WeatherSearchDirs(const ProjectState& s);
 // to it must go to a copy in ProgramDir.
 bool IsShippedWeatherFile(const ProjectState& s, const std::string& name);
 
-// Copies shipped weather file `name` into ProgramDir (made when missing) and
-// returns the copy's path; from then on the copy is the file of that name.
+// Copies shipped weather file `name` into ProgramDir (made when missing),
+// with its coordinates file, and returns the copy's path; from then on the copy is the file of that name.
 // Throws WeatherFileError.
 std::string CopyShippedWeatherFile(const ProjectState& s, const std::string& name);
 

@@ -39,6 +39,7 @@ void TSOLMONApp::SelectLocationClick() {
 void TSOLMONApp::ChangeDataClick() {
   if (!CommitActiveEdit()) return;  // a rejected value stops every command
   ChgViewDlg->AddNew = false;
+  ChgViewDlg->SourceFile.clear();
   if (ChgViewDlg->exec() == QDialog::Accepted) ShowLocationRow();
 }
 
@@ -47,6 +48,7 @@ void TSOLMONApp::AddDataClick() {
   const std::string previousFile = s_.WeatherFileName;
   if (SelectWEAFileDlg->exec() != QDialog::Accepted) return;
   ChgViewDlg->AddNew = true;
+  ChgViewDlg->SourceFile = previousFile;
   if (ChgViewDlg->exec() == QDialog::Accepted) {
     ShowLocationRow();
     return;

@@ -236,7 +236,7 @@ int TChgViewDlg::exec() {
 }
 
 bool TChgViewDlg::FormActivate() {
-  if (const auto message = session_.Begin(s_, AddNew)) {
+  if (const auto message = session_.Begin(s_, AddNew, SourceFile)) {
     prompts_.ShowMessageBox(*message, 0, true);
     return false;
   }

@@ -54,6 +54,10 @@ class TChgViewDlg : public QDialog {
   TChgViewDlg(ProjectState& s, QtPrompts& prompts, QWidget* parent);
 
   bool AddNew = false;  // set by the caller before showing
+  // The weather file the current location came from, where its longitude is
+  // looked up (Add New Data chooses the target file first); empty: the
+  // current file.
+  std::string SourceFile;
   QLabel *Label1, *Label2, *Label3, *Label4, *Label5;
   QLineEdit *CityName, *Latitude, *BaseTemp;
   QTableView* Grid;

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "core/weather/location_coordinates.h"
 #include "core/weather/weather_file.h"
 #include "ui/common/qt_prompts.h"
 #include "ui/common/screen_scale.h"
@@ -15,6 +16,9 @@ namespace solmon::ui {
 namespace {
 
 constexpr int kLocationRole = Qt::UserRole;
+constexpr int kNameRole = Qt::UserRole + 1;  // the text of the list, without a distance
+
+QString DistanceText(double km) { return QString::asprintf("%6.0f km  ", km); }
 
 QHBoxLayout* ButtonRow(QPushButton* ok, QPushButton* cancel) {
   auto* row = new QHBoxLayout;
@@ -38,6 +42,10 @@ TSelectWEADialog::TSelectWEADialog(ProjectState& s, QtPrompts& prompts, QWidget*
   ListBox2 = new QListWidget(this);
   ListBox2->setObjectName("ListBox2");
   ListBox2->setFont(FixedPitchFont());
+  // One line each: the list of a thousand locations is laid out at once on every key.
+  ListBox2->setUniformItemSizes(true);
+  SearchBar = new TLocationSearchBar(this);
+  SearchBar->SteerList(ListBox2);
   doAllBox = new QCheckBox("Do calculations for all locations in the weather file", this);
 
   auto* grid = new QGridLayout;
@@ -48,17 +56,19 @@ TSelectWEADialog::TSelectWEADialog(ProjectState& s, QtPrompts& prompts, QWidget*
   sortRow->addWidget(StateB);
   sortRow->addStretch();
   grid->addLayout(sortRow, 0, 1);
-  grid->addWidget(ListBox1, 1, 0);
-  grid->addWidget(ListBox2, 1, 1);
-  grid->setColumnStretch(1, 2);
+  grid->addWidget(ListBox1, 1, 0, 2, 1);
+  grid->addWidget(SearchBar, 1, 1);
+  grid->addWidget(ListBox2, 2, 1);
+  grid->setColumnStretch(1, 3);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(grid);
   layout->addWidget(NoFilesLabel);
   layout->addWidget(doAllBox);
   layout->addLayout(ButtonRow(OKBtn, CancelBtn));
-  resize(Px(520), Px(360));
+  resize(Px(640), Px(440));
 
   connect(ListBox1, &QListWidget::currentRowChanged, this, [this] { ListBox1Click(); });
+  connect(SearchBar, &TLocationSearchBar::Changed, this, &TSelectWEADialog::ShowLocations);
   connect(CityB, &QRadioButton::toggled, this, [this](bool on) {
     if (on) SetupLocationList();
   });
@@ -76,31 +86,48 @@ int TSelectWEADialog::exec() {
 }
 
 void TSelectWEADialog::FormActivate() {
-  if (FillWeatherFileList()) {
-    LastIndex1 = ListBox1->currentRow();
-    SetupLocationList();
-  } else {
-    ListBox2->clear();
-  }
+  // Each opening starts from the whole list, ready for typing.
+  SearchBar->Clear();
+  SearchBar->SearchBox->setFocus();
+  if (FillWeatherFileList()) LastIndex1 = ListBox1->currentRow();
+  SetupLocationList();  // without files: no list and nothing to search
   doAllBoxClick();
 }
 
 void TSelectWEADialog::SetupLocationList() {
-  ListBox2->clear();
-  if (files_.empty()) return;
-  const std::vector<LocationRecord> records = ReadListedLocations();
-  for (const LocationListItem& item : BuildLocationList(records, StateB->isChecked())) {
-    auto* it = new QListWidgetItem(FromSingleByte(item.text), ListBox2);
-    it->setData(kLocationRole, item.number);
+  listed_.clear();
+  search_.reset();
+  if (!files_.empty()) {
+    const std::vector<LocationRecord> records = ReadListedLocations();
+    listed_ = BuildLocationList(records, StateB->isChecked());
+    search_.emplace(ListedPlaces(listed_, SearchPlaces(records, ReadCoordinates(WeatherFilePath(s_)))));
+    s_.LocationIndex =
+        static_cast<std::int16_t>(ClampLocationIndex(s_.LocationIndex, static_cast<int>(records.size())));
   }
-  s_.LocationIndex =
-      static_cast<std::int16_t>(ClampLocationIndex(s_.LocationIndex, static_cast<int>(records.size())));
-  std::vector<LocationListItem> items;
-  for (int i = 0; i < ListBox2->count(); ++i)
-    items.push_back({ToSingleByte(ListBox2->item(i)->text()), 0});
-  const int found = FindLocationItem(items, s_.LocationName);
-  ListBox2->setCurrentRow(found);
-  if (found < 0) ListBox2->clearSelection();
+  ShowLocations();
+}
+
+void TSelectWEADialog::ShowLocations() {
+  ListBox2->setUpdatesEnabled(false);
+  ListBox2->clear();
+  std::vector<LocationListItem> shown;
+  const std::vector<SearchHit> hits = search_ ? search_->Find(SearchBar->Words(), SearchBar->Near())
+                                              : std::vector<SearchHit>{};
+  for (const SearchHit& hit : hits) {
+    const LocationListItem& item = listed_[static_cast<std::size_t>(hit.index)];
+    const QString name = FromSingleByte(item.text);
+    auto* it = new QListWidgetItem(hit.km ? DistanceText(*hit.km) + name : name, ListBox2);
+    it->setData(kLocationRole, item.number);
+    it->setData(kNameRole, name);
+    shown.push_back(item);
+  }
+  ListBox2->setUpdatesEnabled(true);
+  // After a search the best match, which Enter then takes; else the
+  // project's location where it is listed by the same text.
+  const int row = SearchBar->Active() ? (shown.empty() ? -1 : 0) : FindLocationItem(shown, s_.LocationName);
+  ListBox2->setCurrentRow(row);
+  if (row < 0) ListBox2->clearSelection();
+  SearchBar->ShowNearNote(search_ && search_->AnyCoordinates());
 }
 
 void TSelectWEADialog::ListBox1Click() {
@@ -116,7 +143,7 @@ void TSelectWEADialog::ListBox1Click() {
 void TSelectWEADialog::doAllBoxClick() {
   const bool one = !doAllBox->isChecked();
   for (QWidget* w : {static_cast<QWidget*>(ListBox2), static_cast<QWidget*>(Label2),
-                     static_cast<QWidget*>(CityB), static_cast<QWidget*>(StateB)})
+                     static_cast<QWidget*>(CityB), static_cast<QWidget*>(StateB), static_cast<QWidget*>(SearchBar)})
     w->setVisible(one);
 }
 
@@ -125,7 +152,8 @@ void TSelectWEADialog::OKBtnClick() {
   if (file.empty()) return;
   if (doAllBox->isChecked()) {
     s_.WeatherFileName = file;
-    s_.LocationIndex = static_cast<std::int16_t>(-ListBox2->count());
+    // Every location of the file, whatever a search shows.
+    s_.LocationIndex = static_cast<std::int16_t>(-static_cast<int>(listed_.size()));
     s_.LocationName = "All in " + file;
   } else {
     QListWidgetItem* item = ListBox2->currentItem();
@@ -141,7 +169,7 @@ void TSelectWEADialog::OKBtnClick() {
       return;
     }
     s_.LocationIndex = static_cast<std::int16_t>(n);
-    s_.LocationName = ToSingleByte(item->text()).substr(0, kLocationNameMax);
+    s_.LocationName = ToSingleByte(item->data(kNameRole).toString()).substr(0, kLocationNameMax);
   }
   // A new location is a change of the project, and old results no longer fit.
   s_.MarkModified();

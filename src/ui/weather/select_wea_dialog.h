@@ -5,8 +5,11 @@
 
 #include <QCheckBox>
 #include <QRadioButton>
+#include <optional>
 
 #include "core/weather/location_list.h"
+#include "core/weather/location_search.h"
+#include "ui/weather/location_search_bar.h"
 #include "ui/weather/weather_file_list_dialog.h"
 
 namespace solmon::ui {
@@ -19,19 +22,32 @@ class TSelectWEADialog : public TWeatherFileListDialog {
   QLabel* Label2;  // "Sort by: "
   QRadioButton* CityB;
   QRadioButton* StateB;
-  QListWidget* ListBox2;  // the locations; each item carries its location number
+  // The locations shown (those the search finds); each item carries its
+  // location number and its name as listed (by city or by state).
+  QListWidget* ListBox2;
+  TLocationSearchBar* SearchBar;  // filters ListBox2 by name, orders it by distance
   QCheckBox* doAllBox;
   int LastIndex1 = -1;
 
   // Fills the lists from the directory and the file, then runs the dialog.
   int exec() override;
   void FormActivate();
+  // Reads the highlighted file's locations in the order chosen, then shows them.
   void SetupLocationList();
+  // ListBox2 anew from the list and the search: the locations the search
+  // finds, in the list's order or nearest first (with the distance). The
+  // current location is highlighted when shown, else, after a search, the
+  // first location found.
+  void ShowLocations();
   void ListBox1Click();
   void doAllBoxClick();
   // Takes the choice and closes; stays open without a highlighted location
   // or when the location cannot be read.
   void OKBtnClick();
+
+ private:
+  std::vector<LocationListItem> listed_;  // every location of the file, in list order
+  std::optional<LocationSearch> search_;  // over listed_, with the file's coordinates
 };
 
 class TSelectWEAFileDlg : public TWeatherFileListDialog {

@@ -4,6 +4,7 @@
 
 #include "support/weather_fixtures.h"
 #include "core/model/units.h"
+#include "core/weather/location_coordinates.h"
 #include "core/weather/weather_file.h"
 #include "core/weather/weather_grid.h"
 
@@ -64,6 +65,42 @@ TEST_F(WeatherEditor, AddModeAppendsTheNewLocationAsNumberEleven) {
   EXPECT_EQ(added.Name(), "NEW PLACE XX");
   EXPECT_EQ(Real6ToDouble(added.Latitude), 12.5);
   EXPECT_EQ(added.HBar, ReadLocation(path, 2).HBar);  // a copy of the current values
+}
+
+// A location added to another file, or renamed in its own, keeps its place
+// on the map where the file it came from knows it; moved to another
+// latitude, it is another place.
+TEST_F(WeatherEditor, ArchiveCarriesTheLongitudeOfTheLocationItCameFrom) {
+  WriteCoordinates(path, {{"CITY 2 ST", 32, -100}});
+  WriteWeatherFile(dir.File("MINE.WEA"), {MakeRecord("HOME XX", 50)});
+  const auto archive = [this](bool addNew, const std::string& source, const char* name, const char* latitude) {
+    ASSERT_FALSE(session.Begin(s, addNew, source));
+    ASSERT_TRUE(session.ApplyNameAndLatitude(s, name, latitude));
+    ASSERT_FALSE(session.Archive(s));
+  };
+  Load(2, kSI);
+  s.WeatherFileName = "MINE.WEA";  // chosen for adding after the location was loaded
+  archive(true, "TEN.WEA", "CITY 2 COPY ST", "32");
+  Load(2, kEnglish);
+  s.WeatherFileName = "MINE.WEA";
+  archive(true, "TEN.WEA", "MOVED ST", "33");
+  s.WeatherFileName = "MINE.WEA";
+  archive(true, {}, "HOME AGAIN XX", "33");  // MINE.WEA knows no place for MOVED ST
+  const std::vector<LocationCoordinates> mine = ReadCoordinates(dir.File("MINE.WEA"));
+  ASSERT_EQ(mine.size(), 1u);
+  EXPECT_EQ(mine[0].name, "CITY 2 COPY ST");
+  EXPECT_EQ(mine[0].longitude, -100);
+  ASSERT_EQ(CountLocations(dir.File("MINE.WEA")), 4);
+  EXPECT_EQ(FindLongitude(mine, ReadLocation(dir.File("MINE.WEA"), 2)), -100);
+
+  s.WeatherFileName = "TEN.WEA";
+  Load(2, kEnglish);
+  archive(false, {}, "CITY 2 ST", "32");  // unchanged: its line is there already
+  archive(false, {}, "RENAMED ST", "32");
+  const std::vector<LocationCoordinates> ten = ReadCoordinates(path);
+  ASSERT_EQ(ten.size(), 2u);
+  EXPECT_EQ(ten[1].name, "RENAMED ST");
+  EXPECT_EQ(ten[1].longitude, -100);
 }
 
 TEST_F(WeatherEditor, AddModeOnAMissingFileSaysSoAndChangesNothing) {

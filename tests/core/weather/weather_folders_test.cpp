@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "core/weather/location_coordinates.h"
 #include "core/weather/location_list.h"
 #include "core/weather/new_weather_file.h"
 #include "core/weather/weather_file.h"
@@ -47,10 +48,14 @@ TEST(WeatherFolders, TheUsersFileComesFirstThenTheShippedOneElseANewOneInTheUser
 
 TEST(WeatherFolders, ACopyOfAShippedFileTakesItsPlaceAndTheShippedFileStays) {
   Folders f;
+  WriteCoordinates(f.shipped.File("US.WEA"), {{"MADISON WI", 43.1, -89.4}});
   const auto shippedBytes = testing::FileBytes(f.shipped.File("US.WEA"));
   const std::string copy = CopyShippedWeatherFile(f.s, "US.WEA");
   EXPECT_EQ(copy, f.UserFile("US.WEA"));
   EXPECT_EQ(testing::FileBytes(copy), shippedBytes);
+  // Its coordinates come along: the copy takes the place of both.
+  ASSERT_EQ(ReadCoordinates(copy).size(), 1u);
+  EXPECT_EQ(ReadCoordinates(copy)[0].longitude, -89.4);
   EXPECT_FALSE(IsShippedWeatherFile(f.s, "US.WEA"));
   f.s.WeatherFileName = "US.WEA";
   EXPECT_EQ(WeatherFilePath(f.s), copy);
