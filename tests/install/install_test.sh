@@ -139,7 +139,10 @@ if [ "$desktop" = 1 ]; then
   [ "$(content_type weather)" != "$mime_type" ] || fail "a weather file passes for a Solmon project"
   # "Open with" offers the entry whose program is on the PATH.
   open_with() { PATH="$prefix/bin:$PATH" XDG_DATA_DIRS="$xdg:/usr/share" gio mime "$mime_type" 2>&1; }
-  open_with | grep -q 'solmon\.desktop' || fail "Solmon is not offered for project files: $(open_with)"
+  # Read whole before it is searched: grep -q would leave gio writing into a closed pipe, which
+  # pipefail counts as a failure.
+  offered="$(open_with)"
+  grep -q 'solmon\.desktop' <<<"$offered" || fail "Solmon is not offered for project files: $offered"
 fi
 
 [ "$(snapshot)" = "$before" ] || fail "something was written under the installed prefix: $(diff <(echo "$before") <(snapshot))"
