@@ -35,6 +35,26 @@ inline void SetLogAxis(LineSpec& s, int axis, long double lo, long double hi, De
   (axis == 1 ? s.formX : s.formY) = form;
 }
 
+// The fields where an older version kept its last paint and its mouse
+// gestures, filled as it may have left them: nothing writes them now.
+inline void FillCarriedPlotFields(TPlotWInfo& w) {
+  w.PlotMinMax = {1, 2, 3, 4};
+  w.MaxYAxisWidth = 77;
+  w.YScale = 9;
+  w.PlotNo = 9;
+  w.processedY2Scale = 1;
+  w.doSpline = 1;
+  w.LineNo = w.SymbolNo = w.ColorNo = 5;
+  w.ZeroLine[1] = 3;
+  w.HoldH0 = w.HoldHMax = w.HoldV0 = w.HoldVMax = -7;
+  w.CenterX = 11;
+  w.TopMargin = 12;
+  w.PlotRect = w.PlotTextRect = w.oldPlotClipRect = {5, 6, 7, 8};
+  w.LastClickPt = {13, 14};
+  w.SelectedTextNo = 1;
+  w.oldRight = w.oldBottom = 15;
+}
+
 // The bytes of a plot as the project file holds them: its record, each
 // line's record and columns, each text item's record. Unlike ==, a column
 // value that is no number equals itself here.

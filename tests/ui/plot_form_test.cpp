@@ -12,6 +12,7 @@
 #include <QTest>
 #include <cstdlib>
 
+#include "support/temp_dir.h"
 #include "ui/plot/tab_info_dlg.h"
 #include "ui/render/plot_export.h"
 #include "plot_window_fixture.h"
@@ -89,6 +90,64 @@ TEST_F(PlotFormTest, DraggingThePlotAreaTakesItsTextsAlongAndSavesByteForByte) {
   prompts.files = {Path("moved.SMN")};
   app->OpenClick();
   EXPECT_EQ(state.Plots.PlotList(), moved.PlotList());
+}
+
+// The window keeps its gestures and what it painted to itself. Plots that
+// hold what an older version left there of both, opened and painted, then
+// clicked on a text, on the plot area and on the resize handle (off its
+// very corner), dragged away and back, double- and right-clicked with the
+// dialogs closed unchanged: saved byte for byte as they were read, the
+// project not modified. A real move of each kind changes and marks it.
+TEST_F(PlotFormTest, ClicksAndDragsThatMoveNothingLeaveTheSavedBytesAsTheyWere) {
+  for (Plot& p : state.Plots.PlotList()) solmon::testing::FillCarriedPlotFields(p.Info);
+  const QString older = Path("older.SMN");
+  prompts.files = {older};
+  app->SaveAsClick();
+  prompts.files = {older};
+  app->OpenClick();
+  const auto read = solmon::testing::FileBytes(older.toStdString());
+  form->PaintBox->grab();
+  ASSERT_FALSE(state.Modified);
+  form->ModifyPlot = [](Plot&) {};
+  form->ModifyText = [](Plot&, int) {};
+
+  struct Place {
+    PlotGesture gesture;
+    std::function<TPoint(const Plot&)> at;
+  };
+  const Place places[] = {
+      {PlotGesture::MoveText, [](const Plot& p) { return Centre(p.Texts[0].theRect); }},
+      {PlotGesture::MovePlot, [](const Plot& p) { return TPoint{p.Info.H0 + 30, p.Info.V0 - 30}; }},
+      {PlotGesture::Resize, [](const Plot& p) { return TPoint{p.Info.HMax - 4, p.Info.V0 + 3}; }},
+  };
+  for (const Place& place : places) {
+    const TPoint pt = place.at(Current());
+    ASSERT_EQ(GestureAt(Current(), pt), place.gesture);
+    form->FormMouseDown(pt, false);
+    form->FormMouseUp(pt);
+    form->FormMouseDown(pt, false);
+    form->FormMouseMove({pt.X + 50, pt.Y + 20});
+    form->FormMouseMove(pt);
+    form->FormMouseUp(pt);
+    form->PaintBox->grab();
+    QTest::mouseDClick(form->PaintBox, Qt::LeftButton, {}, QPoint(pt.X, pt.Y));
+    QTest::mousePress(form->PaintBox, Qt::RightButton, {}, QPoint(pt.X, pt.Y));
+    QTest::mouseRelease(form->PaintBox, Qt::RightButton, {}, QPoint(pt.X, pt.Y));
+  }
+  form->PaintBox->grab();
+  EXPECT_FALSE(state.Modified);
+  prompts.files = {Path("again.SMN")};
+  app->SaveAsClick();
+  EXPECT_EQ(solmon::testing::FileBytes(Path("again.SMN").toStdString()), read);
+
+  for (const Place& place : places) {
+    state.Modified = false;
+    const auto before = ProjectImage(state);
+    const TPoint pt = place.at(Current());
+    Drag(pt, {pt.X + 12, pt.Y + 8});
+    EXPECT_TRUE(state.Modified) << static_cast<int>(place.gesture);
+    EXPECT_NE(ProjectImage(state), before) << static_cast<int>(place.gesture);
+  }
 }
 
 TEST_F(PlotFormTest, DraggingATextMovesOnlyThatText) {

@@ -5,7 +5,12 @@
 // their offsets once (Fields); the images are little-endian without padding.
 // Pointer and handle fields have no member: they are written as zero and
 // dropped on reading. Reserved fields are members so that they survive a
-// read and a write unchanged.
+// read and a write unchanged. So are the fields marked "carried": there the
+// plot window once kept its mouse gestures and the drawing the state of a
+// paint. The window and the drawing keep that state to themselves now, so
+// nothing writes these fields: a file's bytes there are carried as read, a
+// new plot leaves them zero, and looking at, clicking or printing a plot
+// changes nothing that is saved.
 
 #include <array>
 #include <cstdint>
@@ -190,46 +195,46 @@ struct TPlotWInfo {
   std::int32_t originalR2 = 0;  // reserved
   TRect oldRect;                // reserved
   std::int32_t H0 = 0, HMax = 0, V0 = 0, VMax = 0;
-  TRect PlotMinMax;
+  TRect PlotMinMax;  // carried
   TPoint MPt;                                    // reserved
   Boolean ButtonDown = 0;                        // reserved
   SelectionType Selection = SelectionType::theText;  // reserved
   // 66: SelectedText
-  TRect ReSizeRect;
+  TRect ReSizeRect;  // the resize handle, kept with H0 .. VMax (SetPlotArea)
   TRect XAxisRect, Y1AxisRect, Y2AxisRect;  // reserved
-  TRect PlotRect;
-  std::int32_t HoldH0 = 0, HoldHMax = 0, HoldV0 = 0, HoldVMax = 0;
+  TRect PlotRect;  // carried
+  std::int32_t HoldH0 = 0, HoldHMax = 0, HoldV0 = 0, HoldVMax = 0;  // carried
   std::int32_t BorderColorNo = 0;
   Boolean BorderPenThick = 0;
   std::int32_t TickWidth = 0;  // reserved
   std::int32_t MajorTickSize = 0;
   std::int32_t MinorTickSize = 0;
-  std::int32_t YScale = 0;
-  TRect PlotClipRect;
-  std::int32_t LineNo = 0, SymbolNo = 0, ColorNo = 0;
-  OneBased<std::int32_t, 2> ZeroLine;
+  std::int32_t YScale = 0;  // carried
+  TRect PlotClipRect;  // the plot area, kept with H0 .. VMax (SetPlotArea)
+  std::int32_t LineNo = 0, SymbolNo = 0, ColorNo = 0;  // carried
+  OneBased<std::int32_t, 2> ZeroLine;                 // carried
   // 223: AxisHF, four font handles
   OneBased<std::int32_t, 4> AxisColorNo;
   OneBased<std::int32_t, 4> AxisStyleNo;
   OneBased<std::int32_t, 4> AxisFontNo;
-  std::int32_t MaxYAxisWidth = 0;
-  std::int32_t SelectedTextNo = 0;
-  TRect oldPlotClipRect;
-  TRect PlotTextRect;
-  TPoint LastClickPt;
+  std::int32_t MaxYAxisWidth = 0;   // carried
+  std::int32_t SelectedTextNo = 0;  // carried
+  TRect oldPlotClipRect;            // carried
+  TRect PlotTextRect;               // carried
+  TPoint LastClickPt;               // carried
   std::int32_t GridLineWidth = 0;  // reserved
   std::int32_t GridLineColorNo = 0;
-  Boolean processedY2Scale = 0;
+  Boolean processedY2Scale = 0;  // carried
   OneBased<AxisText, 2> AxisLabel;  // reserved
-  std::int32_t oldRight = 0, oldBottom = 0;
-  std::int32_t CenterX = 0;
-  std::int32_t TopMargin = 0;
+  std::int32_t oldRight = 0, oldBottom = 0;  // carried
+  std::int32_t CenterX = 0;                  // carried
+  std::int32_t TopMargin = 0;                // carried
   OneBased<std::int32_t, 4> AxisSizeNo;
   // 538: PlotText
-  Boolean doSpline = 0;
+  Boolean doSpline = 0;  // carried
   std::int32_t PlotType = 0;  // 0 read from a file, 1 monthly plot, 2 parametric plot
   // 547: FirstPlotInfo
-  std::int32_t PlotNo = 0;
+  std::int32_t PlotNo = 0;  // carried
   ShortString<255> Title;
   std::array<std::int32_t, 10> ExtraI{};  // reserved
   std::array<Boolean, 10> ExtraB{};       // reserved

@@ -8,12 +8,7 @@ namespace {
 
 // Plot area, ticks, colours and fonts of a new plot.
 void SetNewPlotLayout(TPlotWInfo& w) {
-  w.H0 = 100;
-  w.HMax = 450;
-  w.VMax = 50;
-  w.V0 = 300;
-  w.PlotClipRect = {.Left = w.H0, .Top = w.VMax, .Right = w.HMax, .Bottom = w.V0};
-  w.ReSizeRect = {.Left = w.HMax - 10, .Top = w.V0 - 10, .Right = w.HMax + 10, .Bottom = w.V0 + 10};
+  SetPlotArea(w, {.Left = 100, .Top = 50, .Right = 450, .Bottom = 300});
   for (int i = 1; i <= 4; ++i) {
     w.AxisColorNo[i] = 0;
     w.AxisStyleNo[i] = 0;
@@ -57,6 +52,19 @@ void PlotStore::DisposeAllPlots() {
     current_ = Count();
     DisposePlot();
   }
+}
+
+TRect ResizeRectAt(int right, int bottom) {
+  return {.Left = right - 10, .Top = bottom - 10, .Right = right + 10, .Bottom = bottom + 10};
+}
+
+void SetPlotArea(TPlotWInfo& w, const TRect& area) {
+  w.H0 = area.Left;
+  w.VMax = area.Top;
+  w.HMax = area.Right;
+  w.V0 = area.Bottom;
+  w.PlotClipRect = area;
+  w.ReSizeRect = ResizeRectAt(area.Right, area.Bottom);
 }
 
 PlotTextRec NewTextItem(const std::string& text, OrientationType orientation, int legendPlotNo,

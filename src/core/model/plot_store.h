@@ -56,6 +56,14 @@ class PlotStore {
   int current_ = 0;
 };
 
+// The resize handle of a plot area whose lower right corner is (right,
+// bottom): 20 x 20 pixels centred on it.
+TRect ResizeRectAt(int right, int bottom);
+
+// Sets the plot area (H0, VMax, HMax, V0) with the two rectangles the file
+// keeps beside it: PlotClipRect, the area, and ReSizeRect, its handle.
+void SetPlotArea(TPlotWInfo& plot, const TRect& area);
+
 // A new text item: the text cut to 80 characters, placed at (200, 150) and
 // not yet drawn (right and bottom 999), opaque, without a frame.
 PlotTextRec NewTextItem(const std::string& text, OrientationType orientation, int legendPlotNo,

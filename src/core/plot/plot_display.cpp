@@ -43,40 +43,42 @@ bool Inside(const TRect& r, int x, int y) {
   return x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom;
 }
 
-// Printer coordinates of a window point: the last screen paint's bounding
-// box scaled onto the page at the margins.
-PlotPoint ToPrinter(const TPlotWInfo& w, double scale, const PlotPrintPage& page, int x, int y) {
+// Printer coordinates of a window point: the screen bounding box scaled
+// onto the page at the margins, shifted by centerX.
+PlotPoint ToPrinter(const PlotPrintPage& page, double scale, int centerX, int x, int y) {
   const auto dots = [&](int v, int from) {
     return static_cast<long long>(
         std::clamp(std::trunc((static_cast<double>(v) - from) * scale), -1e9, 1e9));
   };
-  return {ClampCoord(dots(x, w.PlotMinMax.Left) + page.leftMargin + w.CenterX),
-          ClampCoord(dots(y, w.PlotMinMax.Top) + page.topMargin)};
+  return {ClampCoord(dots(x, page.box.Left) + page.leftMargin + centerX),
+          ClampCoord(dots(y, page.box.Top) + page.topMargin)};
 }
 
-// Moves the plot area onto the page, centred between the margins; a plot
-// wider than the printable width is scaled down to fit. Returns the scale.
-double PlaceOnPage(TPlotWInfo& w, double scale, const PlotPrintPage& page) {
-  w.HoldH0 = w.H0;
-  w.HoldVMax = w.VMax;
-  w.HoldHMax = w.HMax;
-  w.HoldV0 = w.V0;
+struct PagePlacement {
+  double scale = 1.0;
+  int centerX = 0;  // CenterX
+};
+
+// Moves the plot area of a copy onto the page, centred between the margins;
+// a plot wider than the printable width is scaled down to fit.
+PagePlacement PlaceOnPage(TPlotWInfo& w, double scale, const PlotPrintPage& page) {
+  const TRect hold{w.H0, w.VMax, w.HMax, w.V0};  // HoldH0, HoldVMax, HoldHMax, HoldV0
   const int printable = page.width - 2 * page.leftMargin;
-  const long long boxWidth = static_cast<long long>(w.PlotMinMax.Right) - w.PlotMinMax.Left;
+  const long long boxWidth = static_cast<long long>(page.box.Right) - page.box.Left;
+  PagePlacement placed{scale, 0};
   for (int pass = 0; pass < 2; ++pass) {
-    w.CenterX = 0;
-    const PlotPoint topLeft = ToPrinter(w, scale, page, w.HoldH0, w.HoldVMax);
-    const PlotPoint bottomRight = ToPrinter(w, scale, page, w.HoldHMax, w.HoldV0);
-    const double scaledWidth = std::clamp(std::nearbyint(boxWidth * scale), -1e9, 1e9);
-    w.CenterX = ClampCoord((printable - static_cast<long long>(scaledWidth)) / 2);
-    w.H0 = topLeft.x + w.CenterX;
+    const PlotPoint topLeft = ToPrinter(page, placed.scale, 0, hold.Left, hold.Top);
+    const PlotPoint bottomRight = ToPrinter(page, placed.scale, 0, hold.Right, hold.Bottom);
+    const double scaledWidth = std::clamp(std::nearbyint(boxWidth * placed.scale), -1e9, 1e9);
+    placed.centerX = ClampCoord((printable - static_cast<long long>(scaledWidth)) / 2);
+    w.H0 = topLeft.x + placed.centerX;
     w.VMax = topLeft.y;
-    w.HMax = bottomRight.x + w.CenterX;
+    w.HMax = bottomRight.x + placed.centerX;
     w.V0 = bottomRight.y;
-    if (w.CenterX >= 0 || boxWidth <= 0 || printable <= 0) break;
-    scale = static_cast<double>(printable) / static_cast<double>(boxWidth);
+    if (placed.centerX >= 0 || boxWidth <= 0 || printable <= 0) break;
+    placed.scale = static_cast<double>(printable) / static_cast<double>(boxWidth);
   }
-  return scale;
+  return placed;
 }
 
 }  // namespace
@@ -115,50 +117,44 @@ PlotFont PlotPainter::AxisFont(int i, int size) const {
 
 void PlotPainter::FillPlotMinMax(int x, int y) {
   if (Printing()) return;
-  TRect& b = w_.PlotMinMax;
+  TRect& b = box_;
   b.Left = std::min(b.Left, x);
   b.Top = std::min(b.Top, y);
   b.Right = std::max(b.Right, x);
   b.Bottom = std::max(b.Bottom, y);
 }
 
-void PlotPainter::Display() {
-  w_.MaxYAxisWidth = 0;
+PlotDrawn PlotPainter::Display() {
+  maxYAxisWidth_ = 0;
   area_ = AreaOf(w_);
-  w_.PlotClipRect = {area_.H0, area_.VMax, area_.HMax, area_.V0};
-  if (!Printing()) w_.PlotMinMax = w_.PlotClipRect;
-  w_.ReSizeRect = {area_.HMax - 10, area_.V0 - 10, area_.HMax + 10, area_.V0 + 10};
-  canvas_.FillRect(w_.PlotClipRect, kWhite);
-  w_.YScale = 0;
-  w_.processedY2Scale = 0;
-  int n = 0;
+  clip_ = {area_.H0, area_.VMax, area_.HMax, area_.V0};
+  box_ = Printing() ? paint_.page.box : clip_;
+  canvas_.FillRect(clip_, kWhite);
+  yScale_ = 0;
+  processedY2Scale_ = false;
   for (std::size_t i = 0; i < plot_.Lines.size(); ++i) {
     PlotLine& line = plot_.Lines[i];
-    w_.doSpline = line.Info.DoSpline;
-    ++w_.YScale;
-    ++n;
-    w_.ZeroLine[1] = w_.ZeroLine[2] = 0;
-    line.Info.PlotNo = static_cast<std::int16_t>(n);
-    w_.PlotNo = n;
+    doSpline_ = line.Info.DoSpline != 0;
+    ++yScale_;
+    linesDrawn_ = static_cast<int>(i + 1);
+    line.Info.PlotNo = static_cast<std::int16_t>(linesDrawn_);
     PlotOneLine(line);
-    if (i + 1 < plot_.Lines.size()) w_.processedY2Scale = 1;
+    if (i + 1 < plot_.Lines.size()) processedY2Scale_ = true;
   }
   DrawTextItems();
+  return {.box = box_, .maxYAxisWidth = maxYAxisWidth_, .scale = paint_.scale};
 }
 
 void PlotPainter::PlotOneLine(const PlotLine& line) {
   const PlotInfoRec& l = line.Info;
-  w_.LineNo = l.LineNo;
-  w_.SymbolNo = l.SymbolNo;
-  w_.ColorNo = l.ColorNo;
   const int tickLength = Scaled(w_.MajorTickSize);
   const int points = PointCount(line);
-  if (w_.doSpline && points > kMaxSplinePoints) w_.doSpline = 0;
+  if (doSpline_ && points > kMaxSplinePoints) doSpline_ = false;
   symbolColor_ = 0;
   if (l.PlotNo == 1) DrawXAxis(line, tickLength);
   DrawYAxis(line, tickLength);
   if (paint_.plotAreaVisible || paint_.target != PlotPaintTarget::Screen) {
-    if (!ToClipboard()) canvas_.SetClip(w_.PlotClipRect);
+    if (!ToClipboard()) canvas_.SetClip(clip_);
     DrawCurve(line, points);
     Pen(1, symbolColor_);
     if (l.SymbolNo > 0) DrawSymbols(line, points);
@@ -195,19 +191,19 @@ void PlotPainter::DrawXAxis(const PlotLine& line, int t) {
 void PlotPainter::DrawYAxis(const PlotLine& line, int t) {
   const PlotInfoRec& l = line.Info;
   const bool first = l.PlotNo <= 1;
-  const bool rightScale = w_.YScale == 2 && !w_.processedY2Scale;
+  const bool rightScale = yScale_ == 2 && !processedY2Scale_;
   int labelY = -100;  // where the last Y label was drawn
   int previous = area_.V0;
-  const bool labelled = (w_.YScale == 1 && l.PlotNo == 1) || (w_.YScale == 2 && l.DoYScale);
+  const bool labelled = (yScale_ == 1 && l.PlotNo == 1) || (yScale_ == 2 && l.DoYScale);
   for (const AxisTick& tick : AxisTicks(l, w_, 2, labelled)) {
     const int y = tick.pixel;
     if (tick.showLabel) {
       const int at = ClampCoord(static_cast<long long>(std::nearbyint(y - paint_.scale)));
       const auto crowded = [&](int gap) { return std::abs(y - labelY) <= gap && !ToClipboard(); };
-      if (w_.YScale == 1 && l.PlotNo == 1 && !crowded(10)) {
+      if (yScale_ == 1 && l.PlotNo == 1 && !crowded(10)) {
         TickLabel(LabelKind::LeftY, 3, area_.H0 - Scaled(3), at, tick.label);
         labelY = at;
-      } else if (w_.YScale == 2 && l.DoYScale && !crowded(20)) {
+      } else if (yScale_ == 2 && l.DoYScale && !crowded(20)) {
         TickLabel(LabelKind::RightY, 4, area_.HMax + Scaled(3), at, tick.label);
         labelY = at;
       }
@@ -224,14 +220,14 @@ void PlotPainter::DrawYAxis(const PlotLine& line, int t) {
     MinorTicks(line, 2, previous, y);
     previous = y;
   }
-  if (w_.YScale == 2) w_.processedY2Scale = 1;
+  if (yScale_ == 2) processedY2Scale_ = true;
 }
 
 void PlotPainter::MinorTicks(const PlotLine& line, int axis, int a, int b) {
   if (IsLog(line.Info, axis)) return;
   // More minor ticks than pixels between two major ticks would only overlap.
   const int m = std::min<int>(line.Info.MinorTicks[axis], std::abs(b - a));
-  if (m <= 0 || (axis == 1 && w_.PlotNo > 1) || (axis == 2 && w_.YScale > 2)) return;
+  if (m <= 0 || (axis == 1 && linesDrawn_ > 1) || (axis == 2 && yScale_ > 2)) return;
   const int s = Scaled(w_.MinorTickSize);
   Pen(1, w_.BorderColorNo);
   for (int i = 1; i <= m; ++i) {
@@ -240,7 +236,7 @@ void PlotPainter::MinorTicks(const PlotLine& line, int axis, int a, int b) {
       canvas_.Line({p, area_.V0}, {p, area_.V0 - s});
       canvas_.Line({p, area_.VMax}, {p, area_.VMax + s});
     } else {
-      if (w_.YScale == 1) canvas_.Line({area_.H0, p}, {area_.H0 + s, p});
+      if (yScale_ == 1) canvas_.Line({area_.H0, p}, {area_.H0 + s, p});
       canvas_.Line({area_.HMax, p}, {area_.HMax - s, p});
     }
   }
@@ -250,7 +246,7 @@ void PlotPainter::DrawCurve(const PlotLine& line, int points) {
   if (line.Info.LineNo == 0 || points < 2) return;
   Pen(CurvePenCode(line.Info.LineNo), line.Info.ColorNo);
   symbolColor_ = line.Info.ColorNo;
-  if (!w_.doSpline || !DrawSpline(line, points)) DrawPolyline(line, points);
+  if (!doSpline_ || !DrawSpline(line, points)) DrawPolyline(line, points);
 }
 
 // Points that map to no pixel break the line.
@@ -294,7 +290,7 @@ bool PlotPainter::DrawSpline(const PlotLine& line, int points) {
 }
 
 void PlotPainter::DrawSymbols(const PlotLine& line, int points) {
-  const TRect& c = w_.PlotClipRect;
+  const TRect& c = clip_;
   const TRect inflated{c.Left - 1, c.Top - 1, c.Right + 1, c.Bottom + 1};
   const AxisMap x(line.Info, w_, 1), y(line.Info, w_, 2);
   for (int i = 0; i < points; ++i) {
@@ -313,29 +309,21 @@ void PlotPainter::DrawFrame() {
   canvas_.Polyline(upperLeft);
 }
 
-double DisplayPlot(Plot& plot, PlotCanvas& canvas, const PlotPaint& paint) {
-  if (paint.target != PlotPaintTarget::Printer) {
-    PlotPainter(plot, canvas, paint).Display();
-    return paint.scale;
-  }
+PlotDrawn DisplayPlot(Plot& plot, PlotCanvas& canvas, const PlotPaint& paint) {
+  if (paint.target != PlotPaintTarget::Printer) return PlotPainter(plot, canvas, paint).Display();
   Plot printed = plot;
-  TPlotWInfo& w = printed.Info;
+  const PagePlacement placed = PlaceOnPage(printed.Info, paint.scale, paint.page);
   PlotPaint onPage = paint;
-  onPage.scale = PlaceOnPage(w, paint.scale, paint.page);
+  onPage.scale = placed.scale;
   for (PlotTextRec& t : printed.Texts) {
-    t.myCopyRect = t.theRect;
-    const PlotPoint a = ToPrinter(w, onPage.scale, paint.page, t.theRect.Left, t.theRect.Top);
-    const PlotPoint b = ToPrinter(w, onPage.scale, paint.page, t.theRect.Right, t.theRect.Bottom);
+    const TRect& r = t.theRect;
+    const PlotPoint a = ToPrinter(paint.page, placed.scale, placed.centerX, r.Left, r.Top);
+    const PlotPoint b = ToPrinter(paint.page, placed.scale, placed.centerX, r.Right, r.Bottom);
     t.theRect = {a.x, a.y, b.x, b.y};
   }
-  PlotPainter(printed, canvas, onPage).Display();
-  plot.Info.HoldH0 = w.HoldH0;
-  plot.Info.HoldVMax = w.HoldVMax;
-  plot.Info.HoldHMax = w.HoldHMax;
-  plot.Info.HoldV0 = w.HoldV0;
-  plot.Info.CenterX = w.CenterX;
-  plot.Info.TopMargin = paint.page.topMargin;
-  return onPage.scale;
+  PlotDrawn drawn = PlotPainter(printed, canvas, onPage).Display();
+  drawn.centerX = placed.centerX;
+  return drawn;
 }
 
 }  // namespace solmon

@@ -12,7 +12,7 @@ namespace solmon {
 enum class PlotPaintTarget : std::uint8_t {
   Screen,     // the plot window, or an exported image
   Clipboard,  // curves unclipped, every Y label drawn
-  Printer,    // printer coordinates and fonts; the bounding box is the last screen paint's
+  Printer,    // printer coordinates and fonts, placed by the bounding box of a screen paint
 };
 
 // Where a printed plot goes on its page, in printer dots.
@@ -20,6 +20,7 @@ struct PlotPrintPage {
   int width = 0;       // the page width
   int leftMargin = 0;  // PageLeftMargin
   int topMargin = 0;   // TopMargin: where the top of the plot's bounding box goes
+  TRect box;           // the bounding box of the plot on screen (PlotDrawn::box of a screen paint)
 };
 
 struct PlotPaint {
@@ -31,16 +32,22 @@ struct PlotPaint {
   bool plotAreaVisible = true;
 };
 
-// Draws the plot and rewrites its drawing fields: PlotClipRect, ReSizeRect,
-// PlotMinMax (the bounding box of everything drawn, not while printing),
-// MaxYAxisWidth, YScale, PlotNo, processedY2Scale, doSpline, LineNo,
-// SymbolNo, ColorNo, each line's PlotNo (1, 2, ...), and the rectangles of
-// the text items (an item never drawn is centred on its Left, Top).
+// What a paint tells besides the picture.
+struct PlotDrawn {
+  TRect box;              // PlotMinMax: what was drawn on screen or for the clipboard
+  int maxYAxisWidth = 0;  // MaxYAxisWidth: the widest left Y label
+  double scale = 1.0;     // printing: the scale used, smaller than asked for a plot wider than the page
+  int centerX = 0;        // printing: CenterX, the shift that centres the plot between the margins
+};
+
+// Draws the plot. The state of the paint stays in the paint: the plot's
+// record is left as it was, but for what the drawing settles in the plot
+// itself: its lines are numbered 1, 2, ... (the legends name them so), and
+// a text item never drawn yet is centred on its Left, Top and gets its
+// rectangle.
 //
-// Printing draws a copy moved to the page: the plot keeps its window
-// coordinates and only HoldH0 .. HoldVMax, CenterX and TopMargin take the
-// print's values. A plot wider than the printable width is printed smaller.
-// Returns the scale used.
-double DisplayPlot(Plot& plot, PlotCanvas& canvas, const PlotPaint& paint = {});
+// Printing draws a copy moved to the page by the screen bounding box given
+// in the page; a plot wider than the printable width is printed smaller.
+PlotDrawn DisplayPlot(Plot& plot, PlotCanvas& canvas, const PlotPaint& paint = {});
 
 }  // namespace solmon

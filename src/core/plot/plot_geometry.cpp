@@ -35,8 +35,13 @@ int InTextRect(const Plot* plot, TPoint pt) {
   return -1;
 }
 
+TRect ResizeHandle(const TPlotWInfo& plot) {
+  const PlotArea a = AreaOf(plot);
+  return ResizeRectAt(a.HMax, a.V0);
+}
+
 PlotGesture GestureAt(const Plot& plot, TPoint pt) {
-  if (InRect(plot.Info.ReSizeRect, pt)) return PlotGesture::Resize;
+  if (InRect(ResizeHandle(plot.Info), pt)) return PlotGesture::Resize;
   if (InTextRect(&plot, pt) >= 0) return PlotGesture::MoveText;
   if (InRect(AreaRect(plot.Info), pt)) return PlotGesture::MovePlot;
   return PlotGesture::None;
@@ -46,31 +51,25 @@ PlotCursor CursorAt(const Plot& plot, TPoint pt, PlotGesture active) {
   if (active == PlotGesture::MovePlot) return PlotCursor::Drag;
   if (active == PlotGesture::Resize) return PlotCursor::ResizeDiagonal;
   if (InTextRect(&plot, pt) >= 0) return PlotCursor::Arrow;
-  if (InRect(plot.Info.ReSizeRect, pt)) return PlotCursor::SizeAll;
+  if (InRect(ResizeHandle(plot.Info), pt)) return PlotCursor::SizeAll;
   if (InRect(AreaRect(plot.Info), pt)) return PlotCursor::Cross;
   return PlotCursor::Arrow;
 }
 
 void MovePlot(Plot& plot, int dx, int dy) {
-  TPlotWInfo& w = plot.Info;
-  TRect area = AreaRect(w);
+  if (dx == 0 && dy == 0) return;  // leaves the record as it came, also from a file
+  TRect area = AreaRect(plot.Info);
   Offset(area, dx, dy);
-  w.H0 = area.Left;
-  w.VMax = area.Top;
-  w.HMax = area.Right;
-  w.V0 = area.Bottom;
-  w.PlotClipRect = area;
+  SetPlotArea(plot.Info, area);
   for (PlotTextRec& t : plot.Texts) Offset(t.theRect, dx, dy);
 }
 
 void ResizePlot(Plot& plot, int right, int bottom) {
   TPlotWInfo& w = plot.Info;
   const TRect old = AreaRect(w);
-  w.oldPlotClipRect = old;
   const long long L = old.Left, T = old.Top;
-  w.HMax = ClampCoord(std::max<long long>(right, L + kMinPlotSpan));
-  w.V0 = ClampCoord(std::max<long long>(bottom, T + kMinPlotSpan));
-  w.PlotClipRect = AreaRect(w);
+  SetPlotArea(w, {old.Left, old.Top, ClampCoord(std::max<long long>(right, L + kMinPlotSpan)),
+                  ClampCoord(std::max<long long>(bottom, T + kMinPlotSpan))});
   const long long oldWidth = old.Right - L, oldHeight = old.Bottom - T;
   for (PlotTextRec& t : plot.Texts) {
     const long long x = t.theRect.Left, y = t.theRect.Top;
@@ -85,8 +84,14 @@ void ResizePlot(Plot& plot, int right, int bottom) {
   for (int i = 2; i <= 4; ++i) w.AxisSizeNo[i] = std::max(w.AxisSizeNo[i], 8);
 }
 
-PlotExtent PlotScrollRange(const TPlotWInfo& plot) {
-  return {ClampCoord(plot.PlotMinMax.Right + 50LL), ClampCoord(plot.PlotMinMax.Bottom + 50LL)};
+TPoint DraggedCorner(const TPlotWInfo& plot, TPoint press, TPoint pointer) {
+  const PlotArea a = AreaOf(plot);
+  return {ClampCoord(a.HMax + static_cast<long long>(pointer.X) - press.X),
+          ClampCoord(a.V0 + static_cast<long long>(pointer.Y) - press.Y)};
+}
+
+PlotExtent PlotScrollRange(const TRect& box) {
+  return {ClampCoord(box.Right + 50LL), ClampCoord(box.Bottom + 50LL)};
 }
 
 double PrintPlotScale(int pageWidth, int pageHeight, bool landscape, int clientWidth,
@@ -98,9 +103,9 @@ double PrintPlotScale(int pageWidth, int pageHeight, bool landscape, int clientW
                   static_cast<double>(pageWidth - m) / clientWidth);
 }
 
-int PlotPrintLines(const TPlotWInfo& plot, double scale, int lineHeight) {
+int PlotPrintLines(const TRect& box, double scale, int lineHeight) {
   if (lineHeight <= 0) return 2;
-  const double height = static_cast<double>(plot.PlotMinMax.Bottom) - plot.PlotMinMax.Top;
+  const double height = static_cast<double>(box.Bottom) - box.Top;
   return RoundToCoord(height * scale / lineHeight + 2);
 }
 

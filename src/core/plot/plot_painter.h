@@ -15,7 +15,7 @@ class PlotPainter {
  public:
   PlotPainter(Plot& plot, PlotCanvas& canvas, const PlotPaint& paint);
   // Everything after the printer's placement: area, lines, text items.
-  void Display();
+  PlotDrawn Display();
 
  private:
   enum class LabelKind { X = 1, LeftY = 2, RightY = 3 };
@@ -50,7 +50,7 @@ class PlotPainter {
   void DrawLegendSample(const PlotTextRec& item);
 
   Plot& plot_;
-  TPlotWInfo& w_;
+  const TPlotWInfo& w_;  // read only: the state of the paint is kept below
   PlotCanvas& canvas_;
   PlotPaint paint_;
   PlotArea area_;
@@ -59,6 +59,13 @@ class PlotPainter {
   std::optional<PlotFont> font_;
   int symbolColor_ = 0;
   int xLabelEnd_ = -1000;  // right end of the last X label drawn
+  TRect clip_;             // PlotClipRect: the plot area
+  TRect box_;              // PlotMinMax: the bounding box of what was drawn
+  int maxYAxisWidth_ = 0;  // MaxYAxisWidth
+  int yScale_ = 0;         // YScale: 1 while the first line is drawn, 2 the second, ...
+  int linesDrawn_ = 0;     // PlotNo: lines drawn so far
+  bool processedY2Scale_ = false;
+  bool doSpline_ = false;  // the line being drawn is smoothed
 };
 
 }  // namespace solmon

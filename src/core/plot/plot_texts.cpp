@@ -37,7 +37,7 @@ void PlotPainter::TickLabel(LabelKind kind, int fontIndex, int x, int y, const s
       break;
     case LabelKind::LeftY:
       TextOutAligned(x, y, label, extent, 3, 2);
-      w_.MaxYAxisWidth = std::max(w_.MaxYAxisWidth, extent.width);
+      maxYAxisWidth_ = std::max(maxYAxisWidth_, extent.width);
       break;
     case LabelKind::RightY:
       TextOutAligned(x, y, label, extent, 1, 2);
@@ -84,7 +84,7 @@ void PlotPainter::DrawExponentLabel(LabelKind kind, int fontIndex, int x, int y,
   Font(axisFont);
   FillPlotMinMax(left, top + h);
   if (kind == LabelKind::X) xLabelEnd_ = left;
-  if (kind == LabelKind::LeftY) w_.MaxYAxisWidth = std::max(w_.MaxYAxisWidth, width);
+  if (kind == LabelKind::LeftY) maxYAxisWidth_ = std::max(maxYAxisWidth_, width);
 }
 
 void PlotPainter::DrawTextItems() {

@@ -16,8 +16,11 @@ struct PlotPrintSetup {
   int clientWidth = 0, clientHeight = 0;
 };
 
-// Draws the plot on the printer canvas in the bounding box of its last
-// screen paint; the plot keeps its window coordinates. Returns the scale.
-double PrintPlot(Plot& plot, PlotCanvas& printer, PrintJobHooks& job, const PlotPrintSetup& setup);
+// Draws the plot on the printer canvas; `box`, the bounding box of the plot
+// as the window draws it (a screen paint's PlotDrawn::box), is the part of
+// the window that goes on the page. The plot is left as it was. Returns the
+// scale.
+double PrintPlot(Plot& plot, const TRect& box, PlotCanvas& printer, PrintJobHooks& job,
+                 const PlotPrintSetup& setup);
 
 }  // namespace solmon

@@ -43,8 +43,14 @@ void TSOLMONApp::AddPlot(int plotType, std::vector<PlotLine> lines) {
   if (lines.empty()) return;
   PainterPlotCanvas measure(nullptr);
   MakeNewPlot(s_.Plots, plotType, std::move(lines), measure);
-  s_.MarkModified();  // the plot is part of the project
+  PlotsChanged();
   PlotForm()->ShowNewPlot();
+}
+
+// The plots are part of the project.
+void TSOLMONApp::PlotsChanged() {
+  s_.MarkModified();
+  UpdateTitle();
 }
 
 }  // namespace solmon::ui

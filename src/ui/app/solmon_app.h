@@ -18,6 +18,7 @@
 #include "ui/app/menu_table.h"
 #include "ui/common/app_paths.h"
 #include "ui/common/child_window.h"
+#include "ui/plot/plot_host.h"
 #include "ui/sheets/sheet_host.h"
 
 class QMdiArea;
@@ -50,7 +51,7 @@ inline constexpr const char* kManualFile = "SOLMON_MANUAL.PDF";
 inline constexpr const char* kManualHtmlFile = "SOLMON_MANUAL.html";
 constexpr int kMaxRecentFiles = 9;
 
-class TSOLMONApp : public QMainWindow, public WindowHooks, public SheetHost {
+class TSOLMONApp : public QMainWindow, public WindowHooks, public SheetHost, public PlotHost {
   Q_OBJECT
  public:
   // The shipped data and the user's folders (AppPaths).
@@ -70,6 +71,9 @@ class TSOLMONApp : public QMainWindow, public WindowHooks, public SheetHost {
   TMonthlyDlg& MonthlyDialog() override { return *MonthlyDlg; }
   void SetActiveEdit(TMyEdit* edit) override;
   void ChooseLocation() override { SelectLocationClick(); }
+  // PlotHost.
+  PlotStore& Plots() override { return s_.Plots; }
+  void PlotsChanged() override;
 
   QMdiArea* MdiArea() const { return mdi_; }
   const AppPaths& Paths() const { return paths_; }

@@ -15,7 +15,6 @@
 #include <span>
 
 #include "core/base/safe_file.h"
-#include "core/model/project_state.h"
 #include "core/plot/plot_data.h"
 #include "core/plot/plot_display.h"
 #include "core/plot/plot_make.h"
@@ -97,7 +96,7 @@ void TPlotPaintBox::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.scale(form_->Scale(), form_->Scale());
   PainterPlotCanvas canvas(&painter);
-  DisplayPlot(*plot, canvas);
+  form_->Painted(DisplayPlot(*plot, canvas).box);
   if (form_->Dragging()) {
     // The rubber band of a gesture: drawn over the plot, gone with the next paint.
     const TRect& f = form_->DragFrame();
@@ -125,7 +124,7 @@ void TPlotPaintBox::mouseDoubleClickEvent(QMouseEvent* e) {
 
 // ---- TPlotForm -------------------------------------------------------------
 
-TPlotForm::TPlotForm(ChildHost& host) : TGForm(host, kPlotWindow) {
+TPlotForm::TPlotForm(PlotHost& host) : TGForm(host, kPlotWindow), host_(host) {
   setWindowTitle("Plot Window");
   auto* body = new QWidget;
   PlotTabControl = new QTabBar(body);
@@ -168,11 +167,7 @@ void TPlotForm::OpenTextDialog(Plot& plot, int item) {
   PaintBox->update();
 }
 
-PlotStore& TPlotForm::Plots() const { return Host().State().Plots; }
-
 double TPlotForm::Scale() const { return ScreenScale(); }
-
-void TPlotForm::Changed() { Host().State().Modified = true; }
 
 void TPlotForm::DisposeCurrentPlot() {
   Plots().DisposePlot();
@@ -231,28 +226,12 @@ void TPlotForm::PlotTabControlMouseDown(int index) {
 void TPlotForm::FormMouseDown(TPoint pt, bool rightButton) {
   Plot* plot = Plots().MPtr();
   if (!plot) return;
-  TPlotWInfo& p = plot->Info;
-  p.LastClickPt = pt;
   if (rightButton) return FormDblClick(pt);
-  p.oldRight = p.HMax;
-  p.oldBottom = p.V0;
   selectedText_ = InTextRect(plot, pt);
-  p.SelectedTextNo = selectedText_;
-  p.PlotRect = AreaOf(p);
   gesture_ = GestureAt(*plot, pt);
   down_ = holdDown_ = pt;
-  switch (gesture_) {
-    case PlotGesture::Resize:
-      p.oldPlotClipRect = AreaOf(p);
-      frame_ = p.PlotRect;
-      break;
-    case PlotGesture::MoveText:
-      p.PlotTextRect = plot->Texts[static_cast<std::size_t>(selectedText_)].theRect;
-      frame_ = p.PlotTextRect;
-      break;
-    case PlotGesture::MovePlot: frame_ = p.PlotRect; break;
-    default: break;
-  }
+  frame_ = gesture_ == PlotGesture::MoveText ? plot->Texts[static_cast<std::size_t>(selectedText_)].theRect
+                                             : AreaOf(plot->Info);
   SetCursorFor(pt);
   PaintBox->update();
 }
@@ -263,13 +242,13 @@ void TPlotForm::FormMouseMove(TPoint pt) {
   SetCursorFor(pt);
   if (gesture_ == PlotGesture::None) return;
   if (gesture_ == PlotGesture::Resize) {
-    frame_.Right = pt.X;
-    frame_.Bottom = pt.Y;
+    const TPoint corner = DraggedCorner(plot->Info, holdDown_, pt);
+    frame_.Right = corner.X;
+    frame_.Bottom = corner.Y;
   } else {
     Offset(frame_, pt.X - down_.X, pt.Y - down_.Y);
   }
   down_ = pt;
-  (gesture_ == PlotGesture::MoveText ? plot->Info.PlotTextRect : plot->Info.PlotRect) = frame_;
   PaintBox->update();
 }
 
@@ -279,39 +258,30 @@ void TPlotForm::FormMouseUp(TPoint pt) {
   FormMouseMove(pt);  // the frame where the button came up
   const PlotGesture gesture = gesture_;
   gesture_ = PlotGesture::None;
-  TPlotWInfo& p = plot->Info;
-  switch (gesture) {
-    case PlotGesture::MovePlot:
-      if (pt.X != holdDown_.X || pt.Y != holdDown_.Y) {
-        MovePlot(*plot, pt.X - holdDown_.X, pt.Y - holdDown_.Y);
-        Changed();
-      }
-      break;
-    case PlotGesture::Resize:
-      if (pt.X != p.HMax || pt.Y != p.V0) {
-        ResizePlot(*plot, pt.X, pt.Y);
-        Changed();
-      }
-      break;
-    case PlotGesture::MoveText: {
-      PlotTextRec& item = plot->Texts[static_cast<std::size_t>(selectedText_)];
-      if (!(item.theRect == p.PlotTextRect)) {
-        item.theRect = p.PlotTextRect;
-        Changed();
-      }
-      break;
-    }
-    default: break;
-  }
+  const Plot before = *plot;
+  EndGesture(*plot, gesture, pt);
+  if (!(*plot == before)) Changed();  // a gesture that ends where it began changes nothing
   SetCursorFor(pt);
   PaintBox->update();
+}
+
+void TPlotForm::EndGesture(Plot& plot, PlotGesture gesture, TPoint pt) {
+  switch (gesture) {
+    case PlotGesture::MovePlot: MovePlot(plot, pt.X - holdDown_.X, pt.Y - holdDown_.Y); break;
+    case PlotGesture::Resize: {
+      const TPoint corner = DraggedCorner(plot.Info, holdDown_, pt);
+      if (corner.X != plot.Info.HMax || corner.Y != plot.Info.V0) ResizePlot(plot, corner.X, corner.Y);
+      break;
+    }
+    case PlotGesture::MoveText: plot.Texts[static_cast<std::size_t>(selectedText_)].theRect = frame_; break;
+    default: break;
+  }
 }
 
 void TPlotForm::FormDblClick(TPoint pt) {
   gesture_ = PlotGesture::None;
   Plot* plot = Plots().MPtr();
   if (!plot) return;
-  plot->Info.LastClickPt = pt;
   const int item = InTextRect(plot, pt);
   if (item >= 0) {
     if (ModifyText) ModifyText(*plot, item);
@@ -330,7 +300,7 @@ void TPlotForm::SetCursorFor(TPoint pt) {
 void TPlotForm::FitPaintBox() {
   const Plot* plot = Plots().MPtr();
   if (!plot) return;
-  const PlotExtent range = PlotScrollRange(plot->Info);
+  const PlotExtent range = PlotScrollRange(paintedBox_);
   const QSize wanted(static_cast<int>(range.width * Scale()), static_cast<int>(range.height * Scale()));
   if (PaintBox->minimumSize() != wanted) PaintBox->setMinimumSize(wanted);
 }
@@ -391,11 +361,13 @@ bool TPlotForm::ExportPlot(const QString& path) {
 
 void TPlotForm::Print(int pn, PlotCanvas& printer, PrintJobHooks& job, const PlotPrintSetup& setup) {
   if (pn < 1 || pn > Plots().Count()) return;
+  Plot& plot = Plots().PlotList()[static_cast<std::size_t>(pn - 1)];
   PlotPrintSetup s = setup;
   const QSize client = ScrollBox->viewport()->size();
   s.clientWidth = static_cast<int>(client.width() / Scale());
   s.clientHeight = static_cast<int>(client.height() / Scale());
-  PrintPlot(Plots().PlotList()[static_cast<std::size_t>(pn - 1)], printer, job, s);
+  // Measured here: a plot not shown since it was opened has not been painted.
+  PrintPlot(plot, MeasurePlot(plot), printer, job, s);
   PaintBox->update();
 }
 

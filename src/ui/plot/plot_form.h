@@ -4,6 +4,9 @@
 // deletes plots from their tabs, drags the plot area, its lower right corner
 // and its text items, and opens the plot's dialogs by double-click or
 // right-click. Copy Window puts the plot on the clipboard as a picture.
+// The window keeps its gestures and what it painted to itself: the plots
+// change only when a gesture or a dialog really changes one, and the window
+// then tells its host.
 
 #include <QImage>
 #include <QPointer>
@@ -14,6 +17,7 @@
 #include "core/plot/plot_geometry.h"
 #include "core/report/plot_print.h"
 #include "ui/common/child_window.h"
+#include "ui/plot/plot_host.h"
 
 class QScrollArea;
 class QTabBar;
@@ -42,13 +46,13 @@ class TPlotPaintBox : public QWidget {
 class TPlotForm : public TGForm {
   Q_OBJECT
  public:
-  explicit TPlotForm(ChildHost& host);
+  explicit TPlotForm(PlotHost& host);
 
   QTabBar* PlotTabControl = nullptr;
   QScrollArea* ScrollBox = nullptr;
   TPlotPaintBox* PaintBox = nullptr;
 
-  PlotStore& Plots() const;
+  PlotStore& Plots() const { return host_.Plots(); }
   bool HasPlots() const { return Plots().Count() > 0; }
   // The tabs follow the store (after an open, a new plot or a delete).
   void RebuildTabs();
@@ -70,6 +74,9 @@ class TPlotForm : public TGForm {
   // The frame a gesture drags (PlotRect or PlotTextRect); none between gestures.
   bool Dragging() const { return gesture_ != PlotGesture::None; }
   const TRect& DragFrame() const { return frame_; }
+  // A paint of the current plot: the bounding box of what it drew (its
+  // PlotMinMax) sets the scroll range.
+  void Painted(const TRect& box) { paintedBox_ = box; }
 
   // The dialogs of a double-click: "Modify Plot" for the plot's lines and
   // axes, "Specify Text Characteristics" for one of its text items (0-based).
@@ -87,7 +94,8 @@ class TPlotForm : public TGForm {
   // File > Export Plot...: PNG at twice the window's pixels, or SVG; false
   // (message shown) when it cannot be written.
   bool ExportPlot(const QString& path);
-  // Prints plot pn (1-based) as an item of a print job.
+  // Prints plot pn (1-based) as an item of a print job, measured as the
+  // window draws it.
   void Print(int pn, PlotCanvas& printer, PrintJobHooks& job, const PlotPrintSetup& setup);
 
   void FormActivate() override;
@@ -97,14 +105,21 @@ class TPlotForm : public TGForm {
   void FitPaintBox();
 
  private:
-  void Changed();
+  void Changed() { host_.PlotsChanged(); }
   void DisposeCurrentPlot();
   void SetCursorFor(TPoint pt);
+  // What the release at pt does with the plot.
+  void EndGesture(Plot& plot, PlotGesture gesture, TPoint pt);
 
+  PlotHost& host_;
+  // The gesture under way: where it started (HoldDownX, HoldDownY), the
+  // pointer's last place (DownX, DownY), the frame it drags and the text
+  // item it moves (SelectedTextNo).
   PlotGesture gesture_ = PlotGesture::None;
   TPoint down_, holdDown_;
   TRect frame_;
   int selectedText_ = -1;
+  TRect paintedBox_;
 };
 
 }  // namespace solmon::ui

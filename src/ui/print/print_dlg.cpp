@@ -24,7 +24,6 @@
 #include "ui/print/printer_settings.h"
 #include "ui/print/qt_printer_device.h"
 #include "ui/render/painter_canvas.h"
-#include "ui/render/plot_export.h"
 #include "ui/render/print_device.h"
 #include "ui/render/print_items.h"
 #include "ui/report/output_form.h"
@@ -239,8 +238,6 @@ std::vector<PrintItem> TPrintDlg::PlotItems() {
     if (PlotBox->item(i)->checkState() != Qt::Checked) continue;
     items.push_back([form, pn = i + 1](PrintJob& job) {
       if (!form || pn > form->Plots().Count()) return;
-      // A plot not shown since it was opened has not been measured yet.
-      MeasurePlot(form->Plots().PlotList()[static_cast<std::size_t>(pn - 1)]);
       form->Print(pn, job.Device().PlotCanvasOf(), job, PlotPageSetup(job, 0, 0));
     });
   }

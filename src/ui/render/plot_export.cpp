@@ -31,14 +31,13 @@ std::optional<PlotImageFormat> PlotImageFormatOf(const std::string& path) {
   return std::nullopt;
 }
 
-void MeasurePlot(Plot& plot) {
+TRect MeasurePlot(Plot& plot) {
   PainterPlotCanvas measure(nullptr);
-  DisplayPlot(plot, measure);
+  return DisplayPlot(plot, measure).box;
 }
 
 QRect PlotImageRect(Plot& plot, int scale) {
-  MeasurePlot(plot);
-  const TRect& b = plot.Info.PlotMinMax;
+  const TRect b = MeasurePlot(plot);
   const int side = 8192 / ClampScale(scale);
   const int width = std::clamp(b.Right - b.Left + 2 * kPlotImageMargin, 1, side);
   const int height = std::clamp(b.Bottom - b.Top + 2 * kPlotImageMargin, 1, side);

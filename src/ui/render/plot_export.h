@@ -21,9 +21,10 @@ std::optional<PlotImageFormat> PlotImageFormatOf(const std::string& path);
 constexpr int kMaxPlotImageScale = 8;
 constexpr int kPlotImageMargin = 20;
 
-// Paints the plot once without a device, as the window would paint it:
-// its bounding box (PlotMinMax) and text items are then those of a paint.
-void MeasurePlot(Plot& plot);
+// Paints the plot once without a device, as the window would paint it, and
+// returns the bounding box of that paint; its text items are then placed as
+// a paint places them.
+TRect MeasurePlot(Plot& plot);
 
 // The part of the plot window an image shows: the bounding box of a paint
 // with a margin, at most 8192 device pixels a side at `scale`. Paints the

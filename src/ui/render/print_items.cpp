@@ -14,8 +14,8 @@ PrintItem ReportItem(ReportOutput& out, ScreenMetrics metrics, ReportRenderer re
 }
 
 void PrintMeasuredPlot(Plot& plot, PrintJob& job, int clientWidth, int clientHeight) {
-  MeasurePlot(plot);
-  PrintPlot(plot, job.Device().PlotCanvasOf(), job, PlotPageSetup(job, clientWidth, clientHeight));
+  const TRect box = MeasurePlot(plot);
+  PrintPlot(plot, box, job.Device().PlotCanvasOf(), job, PlotPageSetup(job, clientWidth, clientHeight));
 }
 
 }  // namespace solmon::ui

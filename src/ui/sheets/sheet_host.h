@@ -12,7 +12,7 @@ namespace solmon::ui {
 class TMonthlyDlg;
 class TMyEdit;
 
-class SheetHost : public ChildHost {
+class SheetHost : public virtual ChildHost {
  public:
   // Milliseconds, for the one-second rule after a rejected value.
   virtual std::uint32_t TickCount() const = 0;

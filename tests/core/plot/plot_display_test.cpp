@@ -65,7 +65,8 @@ TEST(DisplayPlot, WhiteAreaFrameAndInwardTicks) {
 
 TEST(DisplayPlot, TickLabelsBelowAndLeftOfTheAxes) {
   Plot p = OneLinePlot();
-  const auto c = Drawn(p);
+  RecordingPlotCanvas c;
+  const PlotDrawn drawn = DisplayPlot(p, c);
   // Size 12: a label is 6 per character + 4 wide and 14 high; X labels
   // centred with their bottom 1.5 x 14 = 21 below the axis.
   const DrawnPlotOp* x5 = c.FindText("4.0");
@@ -75,13 +76,13 @@ TEST(DisplayPlot, TickLabelsBelowAndLeftOfTheAxes) {
   const DrawnPlotOp* y1 = c.FindText("0.60");
   ASSERT_TRUE(y1);
   EXPECT_EQ(y1->points[0], (PlotPoint{97 - 28, 149 - 7}));
-  EXPECT_EQ(p.Info.MaxYAxisWidth, 24);
+  EXPECT_EQ(drawn.maxYAxisWidth, 24);
   // Every label lies inside the bounding box.
   for (const auto* d : c.All(PlotOp::Text)) {
-    EXPECT_GE(d->points[0].x, p.Info.PlotMinMax.Left) << d->text;
-    EXPECT_GE(d->points[0].y, p.Info.PlotMinMax.Top) << d->text;
-    EXPECT_LE(d->points[0].x + 6 * static_cast<int>(d->text.size()), p.Info.PlotMinMax.Right);
-    EXPECT_LE(d->points[0].y + 14, p.Info.PlotMinMax.Bottom) << d->text;
+    EXPECT_GE(d->points[0].x, drawn.box.Left) << d->text;
+    EXPECT_GE(d->points[0].y, drawn.box.Top) << d->text;
+    EXPECT_LE(d->points[0].x + 6 * static_cast<int>(d->text.size()), drawn.box.Right);
+    EXPECT_LE(d->points[0].y + 14, drawn.box.Bottom) << d->text;
   }
 }
 
@@ -363,20 +364,16 @@ TEST(DisplayPlot, LegendsShowTheLineSampleAndSymbolInTheLineColour) {
 TEST(DisplayPlot, PrintingMovesACopyOntoThePage) {
   Plot p = OneLinePlot();
   p.Texts.push_back(NewTextItem("Title", OrientationType::Horiz, 0, 1, 16, 1, 0));
-  Drawn(p);  // the screen paint that gives the bounding box
+  RecordingPlotCanvas c;
+  const TRect box = DisplayPlot(p, c).box;  // the screen paint that gives the bounding box
   const Plot screen = p;
-  const TRect box = p.Info.PlotMinMax;
-  const PlotPaint paint{PlotPaintTarget::Printer, 5, {4250, 300, 600}, true};
+  const PlotPaint paint{PlotPaintTarget::Printer, 5, {4250, 300, 600, box}, true};
   RecordingPlotCanvas printer;
-  EXPECT_EQ(DisplayPlot(p, printer, paint), 5);
+  const PlotDrawn printed = DisplayPlot(p, printer, paint);
+  EXPECT_EQ(printed.scale, 5);
   const int centre = (4250 - 600 - (box.Right - box.Left) * 5) / 2;
-  EXPECT_EQ(p.Info.CenterX, centre);
-  EXPECT_EQ(p.Info.TopMargin, 600);
-  EXPECT_EQ(p.Info.HoldH0, 100);
-  EXPECT_EQ(p.Info.PlotMinMax, box);
-  EXPECT_EQ(p.Texts, screen.Texts);
-  EXPECT_EQ(p.Info.H0, 100);
-  EXPECT_EQ(p.Info.PlotClipRect, screen.Info.PlotClipRect);
+  EXPECT_EQ(printed.centerX, centre);
+  EXPECT_EQ(p, screen);  // the plot keeps its window coordinates and texts
   const TRect area{(100 - box.Left) * 5 + 300 + centre, (50 - box.Top) * 5 + 600,
                    (450 - box.Left) * 5 + 300 + centre, (300 - box.Top) * 5 + 600};
   EXPECT_EQ(printer.ops[0].rect, area);
@@ -388,10 +385,36 @@ TEST(DisplayPlot, PrintingMovesACopyOntoThePage) {
   EXPECT_GE(printer.CountLines({area.Left, area.Bottom}, {area.Left + 20, area.Bottom}), 1);
 
   // Wider than the printable width: printed smaller, to fit.
-  const PlotPaint narrow{PlotPaintTarget::Printer, 20, {4250, 300, 600}, true};
-  const double fitted = DisplayPlot(p, printer, narrow);
-  EXPECT_DOUBLE_EQ(fitted, 3650.0 / (box.Right - box.Left));
-  EXPECT_EQ(p.Info.CenterX, 0);
+  const PlotPaint narrow{PlotPaintTarget::Printer, 20, {4250, 300, 600, box}, true};
+  const PlotDrawn fitted = DisplayPlot(p, printer, narrow);
+  EXPECT_DOUBLE_EQ(fitted.scale, 3650.0 / (box.Right - box.Left));
+  EXPECT_EQ(fitted.centerX, 0);
+}
+
+// The record holds what the file holds. Where an older version kept the
+// state of its last paint and of its gestures, the bytes stay as they were
+// read, whatever is drawn and however.
+TEST(DisplayPlot, APaintLeavesTheSavedRecordAsItWas) {
+  Plot p = OneLinePlot();
+  p.Lines[0].Info.DoSpline = 1;
+  p.Lines.push_back(OneLinePlot().Lines[0]);
+  p.Texts.push_back(NewTextItem("Title", OrientationType::Horiz, 0, 1, 16, 1, 0));
+  p.Texts.push_back(NewTextItem("Second", OrientationType::Horiz, 2, 1, 12, 0, 0));
+  RecordingPlotCanvas c;
+  const TRect box = DisplayPlot(p, c).box;  // places the texts
+  testing::FillCarriedPlotFields(p.Info);
+  p.Info.PlotClipRect = p.Info.ReSizeRect = {9, 9, 9, 9};  // even rectangles that miss the area
+  const Plot read = p;
+  const PlotPaint paints[] = {
+      {},
+      kClipboard,
+      {PlotPaintTarget::Printer, 4.5, {3825, 300, 400, box}, true},
+  };
+  for (const PlotPaint& paint : paints) {
+    c.Clear();
+    DisplayPlot(p, c, paint);
+    EXPECT_EQ(p, read) << static_cast<int>(paint.target);
+  }
 }
 
 TEST(SymbolShapes, HalosAndFillsOfTheSixteenSymbols) {

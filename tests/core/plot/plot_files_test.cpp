@@ -19,10 +19,12 @@ using testing::RecordingPlotCanvas;
 // Draws the plot in every way it is drawn; checks that the area and the
 // frame are there and no coordinate left the pixel range.
 void DrawEveryWay(Plot& p, const std::string& name) {
+  RecordingPlotCanvas screen;
+  const TRect box = DisplayPlot(p, screen).box;
   const PlotPaint paints[] = {
       {},
       {PlotPaintTarget::Clipboard, 1, {}, true},
-      {PlotPaintTarget::Printer, 4.5, {3825, 300, 400}, true},
+      {PlotPaintTarget::Printer, 4.5, {3825, 300, 400, box}, true},
   };
   for (const PlotPaint& paint : paints) {
     RecordingPlotCanvas c;
@@ -56,13 +58,14 @@ TEST(PlotFiles, RandomButValidPlotsSaveReopenAndDraw) {
     DrawEveryWay(p, "random plot " + std::to_string(i + 1));
     // Everything drawn on screen lies inside the bounding box.
     RecordingPlotCanvas c;
-    DisplayPlot(p, c);
+    const TRect box = DisplayPlot(p, c).box;
     for (const auto* d : c.All(PlotOp::Text)) {
-      EXPECT_GE(d->points[0].x, p.Info.PlotMinMax.Left);
-      EXPECT_LE(d->points[0].x, p.Info.PlotMinMax.Right);
+      EXPECT_GE(d->points[0].x, box.Left);
+      EXPECT_LE(d->points[0].x, box.Right);
     }
   }
-  // What a paint rewrote saves, and reopens to the same bytes.
+  // What a paint settled (texts placed, lines numbered) saves, and reopens
+  // to the same bytes.
   WriteProject(read, dir.File("drawn.SMN"));
   ProjectState again;
   ReadProject(again, dir.File("drawn.SMN"));

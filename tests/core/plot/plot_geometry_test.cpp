@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <limits>
 
 #include "core/plot/plot_axes.h"
@@ -40,10 +41,14 @@ TEST(PlotWindowArithmetic, WhatLiesUnderThePointer) {
       {{300, 200}, PlotGesture::MovePlot, PlotCursor::Cross},
       {{50, 200}, PlotGesture::None, PlotCursor::Arrow},
   };
-  for (const Case& c : cases) {
-    EXPECT_EQ(GestureAt(p, c.pt), c.gesture) << c.pt.X << "," << c.pt.Y;
-    EXPECT_EQ(CursorAt(p, c.pt, PlotGesture::None), c.cursor) << c.pt.X << "," << c.pt.Y;
-  }
+  // The handle is the area's, whatever a file holds in ReSizeRect.
+  Plot stale = p;
+  stale.Info.ReSizeRect = {0, 0, 1, 1};
+  for (const Plot* plot : std::array<const Plot*, 2>{&p, &stale})
+    for (const Case& c : cases) {
+      EXPECT_EQ(GestureAt(*plot, c.pt), c.gesture) << c.pt.X << "," << c.pt.Y;
+      EXPECT_EQ(CursorAt(*plot, c.pt, PlotGesture::None), c.cursor) << c.pt.X << "," << c.pt.Y;
+    }
   EXPECT_EQ(CursorAt(p, {50, 200}, PlotGesture::MovePlot), PlotCursor::Drag);
   EXPECT_EQ(CursorAt(p, {50, 200}, PlotGesture::Resize), PlotCursor::ResizeDiagonal);
 }
@@ -56,6 +61,26 @@ TEST(PlotWindowArithmetic, MovingThePlotCarriesItsTexts) {
   EXPECT_EQ(p.Info.VMax, 30);
   EXPECT_EQ(p.Info.V0, 280);
   EXPECT_EQ(p.Texts[0].theRect, (TRect{230, 80, 290, 100}));
+  EXPECT_EQ(p.Info.PlotClipRect, (TRect{130, 30, 480, 280}));
+  EXPECT_EQ(p.Info.ReSizeRect, (TRect{470, 270, 490, 290}));
+  // No move leaves the record as it was, also what a file held.
+  p.Info.PlotClipRect = p.Info.ReSizeRect = {1, 2, 3, 4};
+  const Plot before = p;
+  MovePlot(p, 0, 0);
+  EXPECT_EQ(p, before);
+}
+
+// The corner moves as far as the pointer does, wherever on the handle it
+// was pressed: a press and release without motion moves nothing.
+TEST(PlotWindowArithmetic, TheDraggedCornerFollowsThePointersMotion) {
+  const Plot p = PlotWithText();  // corner (450, 300)
+  EXPECT_EQ(DraggedCorner(p.Info, {445, 306}, {445, 306}), (TPoint{450, 300}));
+  EXPECT_EQ(DraggedCorner(p.Info, {445, 306}, {475, 296}), (TPoint{480, 290}));
+  EXPECT_EQ(DraggedCorner(p.Info, {450, 300}, {800, 550}), (TPoint{800, 550}));
+  // A corner from a damaged file at the end of the coordinates.
+  Plot far = p;
+  far.Info.HMax = std::numeric_limits<int>::max();
+  EXPECT_EQ(DraggedCorner(far.Info, {0, 0}, {std::numeric_limits<int>::max(), 0}).X, kPixelLimit);
 }
 
 TEST(PlotWindowArithmetic, ResizingKeepsTextsInTheirPlace) {
@@ -67,7 +92,8 @@ TEST(PlotWindowArithmetic, ResizingKeepsTextsInTheirPlace) {
   EXPECT_EQ(p.Info.HMax, 800);
   EXPECT_EQ(p.Info.V0, 550);
   EXPECT_EQ(p.Info.H0, 100);
-  EXPECT_EQ(p.Info.oldPlotClipRect, (TRect{100, 50, 450, 300}));
+  EXPECT_EQ(p.Info.PlotClipRect, (TRect{100, 50, 800, 550}));
+  EXPECT_EQ(p.Info.ReSizeRect, (TRect{790, 540, 810, 560}));
   EXPECT_EQ(p.Texts[0].theRect, (TRect{450, 300, 475, 315}));
   EXPECT_EQ(p.Texts[0].SizeNo, 12);
   EXPECT_EQ(p.Info.AxisSizeNo[2], 8);
@@ -94,16 +120,15 @@ TEST(PlotWindowArithmetic, ResizingKeepsTextsInTheirPlace) {
 TEST(PlotWindowArithmetic, ScrollRangeAndPrinterGeometry) {
   Plot p = PlotWithText();
   testing::RecordingPlotCanvas c;
-  DisplayPlot(p, c);
-  const PlotExtent range = PlotScrollRange(p.Info);
-  EXPECT_EQ(range.width, p.Info.PlotMinMax.Right + 50);
-  EXPECT_EQ(range.height, p.Info.PlotMinMax.Bottom + 50);
+  const TRect box = DisplayPlot(p, c).box;
+  const PlotExtent range = PlotScrollRange(box);
+  EXPECT_EQ(range.width, box.Right + 50);
+  EXPECT_EQ(range.height, box.Bottom + 50);
   // Portrait 8.5 x 11 in at 300 dots: margin 3300 / 11; landscape: the smaller ratio.
   EXPECT_DOUBLE_EQ(PrintPlotScale(2550, 3300, false, 600, 410), (2550.0 - 300) / 600);
   EXPECT_DOUBLE_EQ(PrintPlotScale(3300, 2550, true, 600, 410), std::min((2550.0 - 300) / 410, 3000.0 / 600));
   EXPECT_DOUBLE_EQ(PrintPlotScale(3300, 2550, true, 0, 410), 1.0);
-  p.Info.PlotMinMax = {40, 20, 560, 370};
-  EXPECT_EQ(PlotPrintLines(p.Info, 3.75, 50), 28);  // 350 x 3.75 / 50 + 2 = 28.25
+  EXPECT_EQ(PlotPrintLines({40, 20, 560, 370}, 3.75, 50), 28);  // 350 x 3.75 / 50 + 2 = 28.25
   EXPECT_EQ(PlotTopMargin(40, 28, 50), 14 * 50);
   EXPECT_EQ(NewPlotClientSize(p.Info).width, 600);
   EXPECT_EQ(NewPlotClientSize(p.Info).height, 410);

@@ -31,25 +31,27 @@ TEST(PrintPlot, ReservesItsLinesAndStandsBelowWhatCameBefore) {
   testing::RecordingPlotCanvas screen;
   PlotStore store;
   Plot& plot = testing::AddMonthlyPlot(store, screen);
-  DisplayPlot(plot, screen);  // the window's paint
-  const TRect box = plot.Info.PlotMinMax;
+  const TRect box = DisplayPlot(plot, screen).box;  // the window's paint
+  const Plot shown = plot;
   PageJob job;
   job.line = 20;
   testing::RecordingPlotCanvas printer;
   const PlotPrintSetup portrait{2550, 3300, false, 600, 410};
-  const double scale = PrintPlot(plot, printer, job, portrait);
+  const double scale = PrintPlot(plot, box, printer, job, portrait);
   EXPECT_DOUBLE_EQ(scale, 3.75);
   const int lines = static_cast<int>(std::lrint((box.Bottom - box.Top) * 3.75 / 50 + 2));
   EXPECT_EQ(job.line, 20 + lines);
-  EXPECT_EQ(plot.Info.TopMargin, 22 * 50);
-  EXPECT_EQ(printer.ops[0].rect.Top, (plot.Info.VMax - box.Top) * 375 / 100 + 1100);
-  EXPECT_EQ(plot.Info.H0, 100);  // the window keeps its coordinates
+  // The top of the box two lines below where the job stood.
+  const auto areaTop = [&](int topMargin) { return (plot.Info.VMax - box.Top) * 375 / 100 + topMargin; };
+  EXPECT_EQ(printer.ops[0].rect.Top, areaTop(22 * 50));
+  EXPECT_EQ(plot, shown);  // the window keeps its coordinates, and the file its bytes
 
   // No room left on the page: the plot goes to the top of the next one.
   job.line = 50;
-  PrintPlot(plot, printer, job, portrait);
+  printer.Clear();
+  PrintPlot(plot, box, printer, job, portrait);
   EXPECT_EQ(job.pages, 2);
-  EXPECT_EQ(plot.Info.TopMargin, 8 * 50);
+  EXPECT_EQ(printer.ops[0].rect.Top, areaTop(8 * 50));
 }
 
 }  // namespace
