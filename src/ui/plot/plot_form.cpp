@@ -268,11 +268,12 @@ void TPlotForm::FormMouseUp(TPoint pt) {
 void TPlotForm::EndGesture(Plot& plot, PlotGesture gesture, TPoint pt) {
   switch (gesture) {
     case PlotGesture::MovePlot: MovePlot(plot, pt.X - holdDown_.X, pt.Y - holdDown_.Y); break;
-    case PlotGesture::Resize: {
-      const TPoint corner = DraggedCorner(plot.Info, holdDown_, pt);
-      if (corner.X != plot.Info.HMax || corner.Y != plot.Info.V0) ResizePlot(plot, corner.X, corner.Y);
+    case PlotGesture::Resize:
+      if (!(pt == holdDown_)) {
+        const TPoint corner = DraggedCorner(plot.Info, holdDown_, pt);
+        ResizePlot(plot, corner.X, corner.Y);
+      }
       break;
-    }
     case PlotGesture::MoveText: plot.Texts[static_cast<std::size_t>(selectedText_)].theRect = frame_; break;
     default: break;
   }
