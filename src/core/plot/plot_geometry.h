@@ -35,8 +35,8 @@ enum class PlotCursor : std::uint8_t { Arrow, Cross, SizeAll, ResizeDiagonal, Dr
 // the cross-hair over the plot area and the arrow elsewhere.
 PlotCursor CursorAt(const Plot& plot, TPoint pt, PlotGesture active);
 
-// Moves the plot area and every text item by (dx, dy); no move changes
-// nothing.
+// Moves the plot area and every text item by (dx, dy); a move by (0, 0)
+// leaves the plot as it is.
 void MovePlot(Plot& plot, int dx, int dy);
 
 // The smallest width and height a resize leaves the plot area.
