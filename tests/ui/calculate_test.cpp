@@ -88,8 +88,8 @@ TEST_F(CalculateTest, OpeningAProjectHidesTheReportsOfTheOldOne) {
   EXPECT_FALSE(app->Report(kThermalWindow)->isVisible());
   EXPECT_FALSE(app->Report(kEconomicWindow)->isVisible());
   EXPECT_FALSE(state.ResultsValid);
-  ASSERT_TRUE(app->MenuOpened(app->WindowMenu));
-  EXPECT_FALSE(app->ThermalWindowItem->isEnabled());
+  ASSERT_TRUE(Main().OpenMenu(MenuId::Window));
+  EXPECT_FALSE(Main().Item(Command::ThermalWindow)->isEnabled());
 }
 
 TEST_F(CalculateTest, TheFluidQuestionCanStopTheRun) {

@@ -29,7 +29,7 @@ std::vector<std::pair<QString, int>> MenuContexts(TSOLMONApp& app) {
   std::vector<std::pair<QString, int>> items;
   for (QAction* menu : app.menuBar()->actions())
     for (QAction* a : menu->menu()->actions()) {
-      if (a->isSeparator() || app.RecentItems.contains(a)) continue;
+      if (a->isSeparator() || testing::MainWindowProbe(app).RecentItems().contains(a)) continue;
       const QVariant context = a->property("HelpContext");
       items.emplace_back(menu->text() + " > " + a->text(), context.isValid() ? context.toInt() : 0);
     }

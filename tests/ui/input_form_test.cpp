@@ -165,8 +165,8 @@ TEST_F(InputFormTest, F1ShowsTheTopicOfTheFieldOrTheMenuItem) {
   EXPECT_EQ(fragment(), "topic1005");
   QTest::keyClick(Sheet(1).Controls(4).Toggle, Qt::Key_F1);  // "Fuel", parameter 4
   EXPECT_EQ(fragment(), "topic1004");
-  app->RunMenu->setActiveAction(app->CalculateItem);
-  QTest::keyClick(app->RunMenu, Qt::Key_F1);
+  Main().Menu(MenuId::Run)->setActiveAction(Main().Item(Command::Calculate));
+  QTest::keyClick(Main().Menu(MenuId::Run), Qt::Key_F1);
   EXPECT_EQ(fragment(), "topic701");
   EXPECT_TRUE(prompts.opened.empty());
 }

@@ -56,7 +56,7 @@ TEST_F(KeyboardMouseTest, MainWindowShortcutsWorkFromInsideAField) {
   ua->setFocus(Qt::MouseFocusReason);
   ua->selectAll();
   QTest::keyClicks(ua, "250");
-  app->CopyWindowItem->trigger();  // Copy Window, with the typed value
+  Main().Item(Command::CopyWindow)->trigger();  // Copy Window, with the typed value
   EXPECT_TRUE(QGuiApplication::clipboard()->text().contains("Building UA (0 if only DHW)\t250\t"))
       << QGuiApplication::clipboard()->text().toStdString();
   EXPECT_EQ(state.ParamValue(1, 2, 3), 250);

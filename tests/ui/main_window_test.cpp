@@ -37,7 +37,7 @@ class MainWindowTest : public UiTest {};
 TEST_F(MainWindowTest, FirstStartShowsTheDefaultSheetsAndTheFixedFileMenu) {
   StartApp();
   EXPECT_EQ(app->windowTitle(), QString::fromUtf8("Defaults.SMN[*] \u2013 Solmon"));
-  EXPECT_EQ(Texts(app->FileMenu->actions()),
+  EXPECT_EQ(Texts(Main().Menu(MenuId::File)->actions()),
             (QStringList{"&Open", "Save", "&Save as", "Export Plot...", "-", "&Print", "Export PDF...",
                          "Printer Set&up", "-", "E&xit", "-"}));
   ASSERT_NE(app->Sheet(1), nullptr);
@@ -45,18 +45,18 @@ TEST_F(MainWindowTest, FirstStartShowsTheDefaultSheetsAndTheFixedFileMenu) {
   EXPECT_EQ(app->Sheet(3), nullptr);
   EXPECT_EQ(app->MdiArea()->activeSubWindow(), app->Sheet(1));
   EXPECT_EQ(app->FileName, Path(kDefaultsFile));
-  EXPECT_TRUE(app->PrintItem->isEnabled());
-  EXPECT_EQ(app->PrintItem->shortcut(), QKeySequence("Ctrl+P"));
-  EXPECT_EQ(app->PrintItem->property("HelpContext").toInt(), 104);
-  EXPECT_EQ(app->PrinterSetupItem->property("HelpContext").toInt(), 105);
-  EXPECT_TRUE(app->SelectLocationItem->isEnabled());
-  EXPECT_EQ(Texts(app->EditMenu->actions()),
+  EXPECT_TRUE(Main().Item(Command::Print)->isEnabled());
+  EXPECT_EQ(Main().Item(Command::Print)->shortcut(), QKeySequence("Ctrl+P"));
+  EXPECT_EQ(Main().Item(Command::Print)->property("HelpContext").toInt(), 104);
+  EXPECT_EQ(Main().Item(Command::PrinterSetup)->property("HelpContext").toInt(), 105);
+  EXPECT_TRUE(Main().Item(Command::SelectLocation)->isEnabled());
+  EXPECT_EQ(Texts(Main().Menu(MenuId::Edit)->actions()),
             (QStringList{"Cu&t", "&Copy", "&Paste", "-", "&Monthly", "-", "Copy &Window"}));
-  EXPECT_EQ(app->CalculateItem->shortcut(), QKeySequence("F2"));
-  EXPECT_EQ(app->CopyWindowItem->shortcut(), QKeySequence("Ctrl+A"));
-  EXPECT_EQ(app->SystemItems[9]->text(), "&Active Domestic Hot Water ");
-  EXPECT_EQ(app->SystemMenu->actions().front(), app->SystemItems[9]);
-  EXPECT_EQ(app->SystemItems[1]->property("HelpContext").toInt(), 401);
+  EXPECT_EQ(Main().Item(Command::Calculate)->shortcut(), QKeySequence("F2"));
+  EXPECT_EQ(Main().Item(Command::CopyWindow)->shortcut(), QKeySequence("Ctrl+A"));
+  EXPECT_EQ(Main().Item({Command::System, 9})->text(), "&Active Domestic Hot Water ");
+  EXPECT_EQ(Main().Menu(MenuId::System)->actions().front(), Main().Item({Command::System, 9}));
+  EXPECT_EQ(Main().Item({Command::System, 1})->property("HelpContext").toInt(), 401);
 }
 
 TEST_F(MainWindowTest, AProjectOnTheCommandLineIsOpenedInstead) {
@@ -68,7 +68,7 @@ TEST_F(MainWindowTest, AProjectOnTheCommandLineIsOpenedInstead) {
   EXPECT_EQ(Sheet(1).windowTitle(), "Pool Heating System");
   EXPECT_EQ(Sheet(2).windowTitle(), "Compound Parabolic Concentrator");
   EXPECT_NE(app->Sheet(3), nullptr);
-  EXPECT_EQ(app->SaveItem->text(), "Save");
+  EXPECT_EQ(Main().Item(Command::Save)->text(), "Save");
   EXPECT_EQ(app->FileName, Path("pool.SMN"));
 }
 
@@ -99,10 +99,10 @@ TEST_F(MainWindowTest, TenSaveAsKeepNineRecentFilesNewestFirst) {
     prompts.files.push_back(Path(QString("p%1.SMN").arg(i)));
     app->SaveAsClick();
   }
-  ASSERT_EQ(app->RecentItems.size(), 9);
-  EXPECT_EQ(app->RecentItems.front()->text(), "1. " + Path("p10.SMN"));
-  EXPECT_EQ(app->RecentItems.back()->text(), "9. " + Path("p2.SMN"));
-  EXPECT_EQ(app->SaveItem->text(), "Save " + Path("p10.SMN"));
+  ASSERT_EQ(Main().RecentItems().size(), 9);
+  EXPECT_EQ(Main().RecentItems().front()->text(), "1. " + Path("p10.SMN"));
+  EXPECT_EQ(Main().RecentItems().back()->text(), "9. " + Path("p2.SMN"));
+  EXPECT_EQ(Main().Item(Command::Save)->text(), "Save " + Path("p10.SMN"));
   EXPECT_TRUE(Sheet(1).windowTitle().endsWith(" - " + Path("p10.SMN")));
   EXPECT_EQ(Sheet(1).windowTitle().count(" - "), 1);
 
@@ -117,15 +117,15 @@ TEST_F(MainWindowTest, TheRecentListIsReadAtStartAndAMissingFileIsDropped) {
   WriteFile(Path(kRecentListFile),
             (Path("gone.SMN") + "\r\n" + Path(kDefaultsFile) + "\r\n").toUtf8());
   StartApp();
-  ASSERT_EQ(app->RecentItems.size(), 2);
-  EXPECT_EQ(app->RecentItems[1]->text(), "2. " + Path("gone.SMN"));
-  app->RecentItems[1]->trigger();
+  ASSERT_EQ(Main().RecentItems().size(), 2);
+  EXPECT_EQ(Main().RecentItems()[1]->text(), "2. " + Path("gone.SMN"));
+  Main().RecentItems()[1]->trigger();
   EXPECT_EQ(prompts.messages.back(), (Path("gone.SMN") + " no longer exists.").toStdString());
   EXPECT_EQ(app->FileNameList, QStringList{Path(kDefaultsFile)});
-  ASSERT_EQ(app->RecentItems.size(), 1);
+  ASSERT_EQ(Main().RecentItems().size(), 1);
   const QString workingDirectory = QDir::currentPath();
-  app->RecentItems[0]->trigger();
-  EXPECT_EQ(app->SaveItem->text(), "Save " + Path(kDefaultsFile));
+  Main().RecentItems()[0]->trigger();
+  EXPECT_EQ(Main().Item(Command::Save)->text(), "Save " + Path(kDefaultsFile));
   EXPECT_EQ(QDir::currentPath(), workingDirectory);  // relative names keep meaning what they meant
 }
 
@@ -164,7 +164,7 @@ TEST_F(MainWindowTest, OpenAndSaveRoundTripAProject) {
   EXPECT_EQ(state.SheetKind[1], 2);
   EXPECT_FALSE(state.Modified);
   EXPECT_EQ(Field(1, 3)->text(), "321");
-  EXPECT_EQ(app->SaveItem->text(), "Save " + Path("house.SMN"));
+  EXPECT_EQ(Main().Item(Command::Save)->text(), "Save " + Path("house.SMN"));
   EXPECT_EQ(app->FileNameList.back(), Path("house.SMN"));
 
   // A file that cannot be read leaves the open project as it was.
@@ -226,8 +226,8 @@ TEST_F(MainWindowTest, EveryMenuOpensFromTheKeyboard) {
         << menu->text().toStdString() << " and " << seen[alt].toStdString();
     seen[alt] = menu->text();
   }
-  for (auto [key, menu] :
-       {std::pair{Qt::Key_W, app->WeatherMenu}, std::pair{Qt::Key_N, app->WindowMenu}}) {
+  for (auto [key, menu] : {std::pair{Qt::Key_W, Main().Menu(MenuId::Weather)},
+                           std::pair{Qt::Key_N, Main().Menu(MenuId::Window)}}) {
     QTest::keyClick(app.get(), key, Qt::AltModifier);
     EXPECT_TRUE(menu->isVisible()) << menu->title().toStdString();
     menu->close();
@@ -261,11 +261,11 @@ TEST_F(MainWindowTest, SystemKindsCreateAndDestroyTheCollectorSheet) {
   app->ChooseSystem(4);
   EXPECT_EQ(app->Sheet(2), nullptr);
   EXPECT_EQ(state.SheetKind[2], 0);
-  EXPECT_FALSE(app->CollectorMenu->isEnabled());
+  EXPECT_FALSE(Main().Menu(MenuId::Collector)->isEnabled());
   app->ChooseSystem(1);
   ASSERT_NE(app->Sheet(2), nullptr);
   EXPECT_EQ(Sheet(2).windowTitle(), "Flat-Plate Collector");
-  EXPECT_TRUE(app->CollectorMenu->isEnabled());
+  EXPECT_TRUE(Main().Menu(MenuId::Collector)->isEnabled());
   app->ChooseSystem(4);
   EXPECT_EQ(app->Sheet(2), nullptr);
   prompts.files = {Path("direct.SMN")};
@@ -274,22 +274,22 @@ TEST_F(MainWindowTest, SystemKindsCreateAndDestroyTheCollectorSheet) {
   app->OpenClick();
   EXPECT_EQ(app->Sheet(2), nullptr);
   EXPECT_EQ(Sheet(1).windowTitle(), "Passive Direct-Gain System");
-  app->MenuOpened(app->SystemMenu);
-  EXPECT_TRUE(app->SystemItems[4]->isChecked());
-  EXPECT_FALSE(app->SystemItems[1]->isChecked());
+  Main().OpenMenu(MenuId::System);
+  EXPECT_TRUE(Main().Item({Command::System, 4})->isChecked());
+  EXPECT_FALSE(Main().Item({Command::System, 1})->isChecked());
 }
 
 TEST_F(MainWindowTest, EconomicsOnAndOff) {
   StartApp();
-  app->MenuOpened(app->PreferencesMenu);
-  EXPECT_TRUE(app->EconomicsOffItem->isChecked());
-  EXPECT_TRUE(app->SIUnitsItem->isChecked());
+  Main().OpenMenu(MenuId::Preferences);
+  EXPECT_TRUE(Main().Item(Command::EconomicsOff)->isChecked());
+  EXPECT_TRUE(Main().Item(Command::SIUnits)->isChecked());
   app->EconomicsOn();
   ASSERT_NE(app->Sheet(3), nullptr);
   EXPECT_EQ(state.SheetKind[3], 1);
   EXPECT_EQ(app->MdiArea()->activeSubWindow(), app->Sheet(3));
-  app->MenuOpened(app->PreferencesMenu);
-  EXPECT_TRUE(app->EconomicsOnItem->isChecked());
+  Main().OpenMenu(MenuId::Preferences);
+  EXPECT_TRUE(Main().Item(Command::EconomicsOn)->isChecked());
   app->EconomicsOff();
   EXPECT_EQ(app->Sheet(3), nullptr);
   EXPECT_EQ(state.SheetKind[3], 0);
@@ -310,7 +310,7 @@ TEST_F(MainWindowTest, ARejectedValueStopsCalculateAndTheWindowMenu) {
   EXPECT_EQ(app->ActiveEdit, eff);
   EXPECT_EQ(prompts.errors.size(), 1u);
   tick += 2000;  // later the message comes again, and the menu does not act
-  EXPECT_FALSE(app->MenuOpened(app->WindowMenu));
+  EXPECT_FALSE(Main().OpenMenu(MenuId::Window));
   EXPECT_EQ(prompts.errors.size(), 2u);
   EXPECT_EQ(app->MdiArea()->activeSubWindow(), app->Sheet(1));
   EXPECT_TRUE(eff->hasFocus());
@@ -335,7 +335,7 @@ TEST_F(MainWindowTest, ARejectedValueLeftBehindStillStopsCalculate) {
   EXPECT_EQ(app->Child(kThermalWindow), nullptr);
   EXPECT_EQ(prompts.errors.size(), 2u);
   EXPECT_TRUE(eff->hasFocus());
-  EXPECT_FALSE(app->MenuOpened(app->WindowMenu));
+  EXPECT_FALSE(Main().OpenMenu(MenuId::Window));
   eff->setText("80");
   tick += 2000;
   ASSERT_TRUE(eff->GetValue());
@@ -395,21 +395,21 @@ TEST_F(MainWindowTest, EditMenuFollowsTheFocusedField) {
   TMyEdit* usage = Field(1, 7);
   usage->setFocus(Qt::MouseFocusReason);
   usage->selectAll();
-  app->MenuOpened(app->EditMenu);
-  EXPECT_TRUE(app->CutItem->isEnabled());
-  EXPECT_TRUE(app->CopyItem->isEnabled());
-  EXPECT_TRUE(app->MonthlyItem->isEnabled());
-  EXPECT_TRUE(app->CopyWindowItem->isEnabled());
+  Main().OpenMenu(MenuId::Edit);
+  EXPECT_TRUE(Main().Item(Command::Cut)->isEnabled());
+  EXPECT_TRUE(Main().Item(Command::Copy)->isEnabled());
+  EXPECT_TRUE(Main().Item(Command::Monthly)->isEnabled());
+  EXPECT_TRUE(Main().Item(Command::CopyWindow)->isEnabled());
   Field(1, 2)->setFocus(Qt::MouseFocusReason);  // single-valued: no monthly values
   Field(1, 2)->deselect();
-  app->MenuOpened(app->EditMenu);
-  EXPECT_FALSE(app->MonthlyItem->isEnabled());
-  EXPECT_FALSE(app->CutItem->isEnabled());
+  Main().OpenMenu(MenuId::Edit);
+  EXPECT_FALSE(Main().Item(Command::Monthly)->isEnabled());
+  EXPECT_FALSE(Main().Item(Command::Cut)->isEnabled());
   Sheet(1).Controls(4).Toggle->setFocus(Qt::MouseFocusReason);
-  app->MenuOpened(app->EditMenu);
-  EXPECT_FALSE(app->CopyItem->isEnabled());
-  EXPECT_FALSE(app->PasteItem->isEnabled());
-  EXPECT_TRUE(app->CopyWindowItem->isEnabled());
+  Main().OpenMenu(MenuId::Edit);
+  EXPECT_FALSE(Main().Item(Command::Copy)->isEnabled());
+  EXPECT_FALSE(Main().Item(Command::Paste)->isEnabled());
+  EXPECT_TRUE(Main().Item(Command::CopyWindow)->isEnabled());
 }
 
 TEST_F(MainWindowTest, ExitAsksToSaveAModifiedProject) {

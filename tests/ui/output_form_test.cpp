@@ -82,7 +82,7 @@ TEST_F(OutputFormTest, ResultsChangingHideTheReports) {
   EXPECT_FALSE(thermal->isVisible());
   EXPECT_FALSE(econ->isVisible());
   EXPECT_FALSE(state.ResultsValid);
-  EXPECT_FALSE(app->MenuOpened(app->WindowMenu) && app->ThermalWindowItem->isEnabled());
+  EXPECT_FALSE(Main().OpenMenu(MenuId::Window) && Main().Item(Command::ThermalWindow)->isEnabled());
 }
 
 TEST_F(OutputFormTest, ClosingAReportOnlyHidesIt) {
@@ -91,9 +91,9 @@ TEST_F(OutputFormTest, ClosingAReportOnlyHidesIt) {
   thermal->close();
   EXPECT_EQ(app->Report(kThermalWindow), thermal);
   EXPECT_FALSE(thermal->IsVisible);
-  ASSERT_TRUE(app->MenuOpened(app->WindowMenu));
-  EXPECT_TRUE(app->ThermalWindowItem->isEnabled());
-  app->ThermalWindowItem->trigger();
+  ASSERT_TRUE(Main().OpenMenu(MenuId::Window));
+  EXPECT_TRUE(Main().Item(Command::ThermalWindow)->isEnabled());
+  Main().Item(Command::ThermalWindow)->trigger();
   EXPECT_TRUE(thermal->isVisible());
 }
 

@@ -53,16 +53,16 @@ TEST_F(PlotFormTest, OpeningAProjectShowsItsPlotsAsTabs) {
   EXPECT_EQ(state.Plots.CurrentPlot(), 2);
   form->PlotTabControl->setCurrentIndex(0);
   EXPECT_EQ(state.Plots.CurrentPlot(), 1);
-  ASSERT_TRUE(app->MenuOpened(app->WindowMenu));
-  EXPECT_TRUE(app->PlotWindowItem->isEnabled());
+  ASSERT_TRUE(Main().OpenMenu(MenuId::Window));
+  EXPECT_TRUE(Main().Item(Command::PlotWindow)->isEnabled());
 
   // A project without plots hides the window and disables the command.
   prompts.files = {Path(kDefaultsFile)};
   app->OpenClick();
   EXPECT_FALSE(form->isVisible());
   EXPECT_EQ(form->PlotTabControl->count(), 0);
-  ASSERT_TRUE(app->MenuOpened(app->WindowMenu));
-  EXPECT_FALSE(app->PlotWindowItem->isEnabled());
+  ASSERT_TRUE(Main().OpenMenu(MenuId::Window));
+  EXPECT_FALSE(Main().Item(Command::PlotWindow)->isEnabled());
 }
 
 TEST_F(PlotFormTest, DraggingThePlotAreaTakesItsTextsAlongAndSavesByteForByte) {

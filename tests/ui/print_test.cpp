@@ -337,10 +337,10 @@ TEST_F(PrintTest, ThePrinterFontIsAUserSetting) {
 
 TEST_F(PrintTest, MenuCommands) {
   Start();
-  EXPECT_TRUE(app->ItemAllowed(app->PrintItem));
-  EXPECT_TRUE(app->ItemAllowed(app->ExportPdfItem));
-  EXPECT_TRUE(app->ItemAllowed(app->PrinterSetupItem));
-  EXPECT_EQ(app->PrinterFontItem->text(), "Printer Font...");
+  EXPECT_TRUE(Main().Allowed(Command::Print));
+  EXPECT_TRUE(Main().Allowed(Command::ExportPdf));
+  EXPECT_TRUE(Main().Allowed(Command::PrinterSetup));
+  EXPECT_EQ(Main().Item(Command::PrinterFont)->text(), "Printer Font...");
   // Ctrl+P works inside a field and takes its value first.
   QApplication::setActiveWindow(app.get());
   Field(1, 3)->setFocus(Qt::MouseFocusReason);

@@ -53,9 +53,9 @@ class StudyDialogsTest : public testing::SampleProjectUiTest {
   }
   void AnswerStudy(const std::function<void(TParametricDlg&)>& act) { Answer(act); }
   void AnswerMonthly(const std::function<void(TPlotMonthlyDlg&)>& act) { Answer(act); }
-  bool Allowed(QAction* item) {
-    app->MenuOpened(app->RunMenu);
-    return item->isEnabled();
+  bool Allowed(Command command) {
+    Main().OpenMenu(MenuId::Run);
+    return Main().Item(command)->isEnabled();
   }
   static void Select(TPlotMonthlyDlg& d, std::initializer_list<int> rows) {
     d.ListBox1->clearSelection();
@@ -71,18 +71,18 @@ class StudyDialogsTest : public testing::SampleProjectUiTest {
 
 TEST_F(StudyDialogsTest, TheMenuItemsFollowTheFocusedFieldAndTheResults) {
   Start();
-  EXPECT_FALSE(Allowed(app->ParametricPlotItem));
-  EXPECT_FALSE(Allowed(app->MonthlyPlotItem));
+  EXPECT_FALSE(Allowed(Command::ParametricPlot));
+  EXPECT_FALSE(Allowed(Command::MonthlyPlot));
   Focus(2, kPanelArea);
-  EXPECT_TRUE(Allowed(app->ParametricPlotItem));
+  EXPECT_TRUE(Allowed(Command::ParametricPlot));
   Sheet(1).Controls(kFuel).Toggle->setFocus(Qt::MouseFocusReason);  // a choice
   QApplication::processEvents();
-  EXPECT_FALSE(Allowed(app->ParametricPlotItem));
+  EXPECT_FALSE(Allowed(Command::ParametricPlot));
   app->CalculateClick();
-  EXPECT_TRUE(Allowed(app->MonthlyPlotItem));
+  EXPECT_TRUE(Allowed(Command::MonthlyPlot));
   Field(1, 3)->setText("260");  // a change: no results
   ASSERT_TRUE(Field(1, 3)->GetValue());
-  EXPECT_FALSE(Allowed(app->MonthlyPlotItem));
+  EXPECT_FALSE(Allowed(Command::MonthlyPlot));
 }
 
 TEST_F(StudyDialogsTest, AStudyOfTheFocusedFieldMakesAParametricPlot) {
@@ -131,7 +131,7 @@ TEST_F(StudyDialogsTest, AStudyOfTheFocusedFieldMakesAParametricPlot) {
   // The store holds the last point: the reports are gone until Calculate.
   EXPECT_FALSE(state.ResultsValid);
   EXPECT_FALSE(app->Report(kThermalWindow)->isVisible());
-  EXPECT_FALSE(Allowed(app->MonthlyPlotItem));
+  EXPECT_FALSE(Allowed(Command::MonthlyPlot));
 
   // The next study of the row starts from this one's range.
   Focus(2, kPanelArea);

@@ -23,6 +23,7 @@
 #include "ui/app/solmon_app.h"
 #include "ui/sheets/input_form.h"
 #include "ui/weather/chg_view_dlg.h"
+#include "main_window_probe.h"
 
 namespace solmon::ui::testing {
 
@@ -160,6 +161,8 @@ class UiTest : public ::testing::Test {
   // the timer: one that never fired dies with it, not in a later test. A
   // dialog a failed check in `act` left open is closed.
   void WhenModal(std::function<void()> act) { modalGuard.Answer(app.get(), std::move(act)); }
+  // The main window's insides the tests reach.
+  MainWindowProbe Main() const { return MainWindowProbe(*app); }
   TInputForm& Sheet(int w) {
     TInputForm* f = app->Sheet(w);
     EXPECT_NE(f, nullptr) << "no sheet " << w;

@@ -238,7 +238,7 @@ TEST_F(WeatherDialogsTest, SouthOfTheEquatorTheAzimuthRowsSayThatZeroFacesNorth)
       d.ListBox2->setCurrentRow(location);
       d.OKBtnClick();
     });
-    app->SelectLocationItem->trigger();
+    Main().Item(Command::SelectLocation)->trigger();
   };
   const auto unit = [this](int row) { return Sheet(2).Controls(row).UnitL; };
   const QString azimuth = Sheet(2).Controls(6).Edit->text();
@@ -281,13 +281,13 @@ TEST_F(WeatherDialogsTest, TheLocationRowAndTheMenuOpenTheDialog) {
   });
   QTest::mouseClick(Field(1, 1), Qt::LeftButton);
   EXPECT_TRUE(shown);
-  EXPECT_TRUE(app->SelectLocationItem->isEnabled());
+  EXPECT_TRUE(Main().Item(Command::SelectLocation)->isEnabled());
   shown = false;
   WhenModal([&] {
     shown = app->SelectWEADialog->isVisible();
     app->SelectWEADialog->reject();
   });
-  app->SelectLocationItem->trigger();
+  Main().Item(Command::SelectLocation)->trigger();
   EXPECT_TRUE(shown);
 }
 
@@ -351,7 +351,7 @@ TEST_F(WeatherDialogsTest, EnterInTheCityBoxIsOkAndInTheGridGoesDown) {
     d.CityName->setText("DENVER WEST CO");
     QTest::keyClick(d.CityName, Qt::Key_Return);
   });
-  app->ChangeDataItem->trigger();
+  Main().Item(Command::ChangeData)->trigger();
   EXPECT_EQ(d.result(), QDialog::Accepted);
   EXPECT_EQ(state.Location.Record.Name(), "DENVER WEST CO");
 }
@@ -435,7 +435,7 @@ TEST_F(WeatherDialogsTest, AddNewDataAppendsLocationElevenThroughTheMenu) {
       d.ArchiveClick();
     });
   });
-  app->AddDataItem->trigger();
+  Main().Item(Command::AddData)->trigger();
   ASSERT_EQ(CountLocations(Wea("TEN.WEA")), 11);
   EXPECT_EQ(ReadLocation(Wea("TEN.WEA"), 11).Name(), "NEW TOWN ST");
   EXPECT_EQ(state.WeatherFileName, "TEN.WEA");
@@ -520,7 +520,7 @@ TEST_F(WeatherDialogsTest, ImportEpwAddsToAnExistingFile) {
     app->ImportHourlyDlg->TargetBox->setEditText("TEN.WEA");
     app->ImportHourlyDlg->OKBtnClick();
   });
-  app->ImportHourlyItem->trigger();
+  Main().Item(Command::ImportHourly)->trigger();
   EXPECT_EQ(CountLocations(Wea("TEN.WEA")), 11);
   ASSERT_FALSE(prompts.messages.empty());
   EXPECT_EQ(prompts.messages.back(),
@@ -538,8 +538,8 @@ TEST_F(WeatherDialogsTest, ImportTakesTmy3FilesAndSaysWhatWasCorrected) {
     app->ImportHourlyDlg->TargetBox->setEditText("HOURLY");
     app->ImportHourlyDlg->OKBtnClick();
   });
-  EXPECT_EQ(app->ImportHourlyItem->text(), "Import Hourly Weather...");
-  app->ImportHourlyItem->trigger();
+  EXPECT_EQ(Main().Item(Command::ImportHourly)->text(), "Import Hourly Weather...");
+  Main().Item(Command::ImportHourly)->trigger();
   ASSERT_EQ(CountLocations(Wea("HOURLY.WEA")), 1);
   EXPECT_EQ(ReadLocation(Wea("HOURLY.WEA"), 1).Name(), "BETTLES FIELD AK");
   ASSERT_FALSE(prompts.messages.empty());

@@ -167,9 +167,9 @@ TEST_F(WindowPlaceTest, TheWindowMenuBringsAWindowBackIntoView) {
   app->CalculateClick();
   for (int w : {kCollectorWindow, kEconomicsWindow, kThermalWindow})
     app->Child(w)->move(-2000, 3000);
-  app->MenuOpened(app->WindowMenu);
-  for (QAction* item :
-       {app->CollectorWindowItem, app->EconomicsWindowItem, app->ThermalWindowItem}) {
+  Main().OpenMenu(MenuId::Window);
+  for (Command command : {Command::CollectorWindow, Command::EconomicsWindow, Command::ThermalWindow}) {
+    QAction* item = Main().Item(command);
     ASSERT_TRUE(item->isEnabled()) << item->text().toStdString();
     item->trigger();
   }

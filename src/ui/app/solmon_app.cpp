@@ -59,9 +59,7 @@ TSOLMONApp::TSOLMONApp(ProjectState& state, QtPrompts& prompts, const AppPaths& 
   connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
           [this] { UpdateTitle(); });
   menus_.Build(menuBar(), this, [this] { return CommitActiveEdit(); });
-  for (QMenu* m : {FileMenu, EditMenu, PreferencesMenu, SystemMenu, CollectorMenu, WeatherMenu, RunMenu,
-                   WindowMenu, HelpMenu})
-    m->installEventFilter(this);
+  for (QMenu* m : menus_.Menus()) m->installEventFilter(this);
   LoadRecentList();
   RebuildFileMenu();
   MonthlyDlg = new TMonthlyDlg(this, prompts_);

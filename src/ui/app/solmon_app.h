@@ -26,6 +26,10 @@ class QAction;
 
 namespace solmon::ui {
 
+namespace testing {
+class MainWindowProbe;
+}
+
 class QtPrompts;
 class TInputForm;
 class TMyEdit;
@@ -52,6 +56,9 @@ constexpr int kMaxRecentFiles = 9;
 
 class TSOLMONApp : public QMainWindow, public WindowHooks, public SheetHost {
   Q_OBJECT
+  // What the window tests reach inside.
+  friend class testing::MainWindowProbe;
+
  public:
   // The shipped data and the user's folders (AppPaths).
   TSOLMONApp(ProjectState& state, QtPrompts& prompts, const AppPaths& paths);
@@ -172,20 +179,6 @@ class TSOLMONApp : public QMainWindow, public WindowHooks, public SheetHost {
   TGForm* Child(int w) const { return ChildWindows.at(w); }
   void ChildActivated(TGForm* form);
 
-  // The menus and items, for the enabling rules.
-  QMenu *FileMenu, *EditMenu, *PreferencesMenu, *SystemMenu, *CollectorMenu, *WeatherMenu,
-      *RunMenu, *WindowMenu, *HelpMenu;
-  QAction *OpenItem, *SaveItem, *SaveAsItem, *ExportPlotItem, *PrintItem, *ExportPdfItem, *PrinterSetupItem,
-      *ExitItem;
-  QAction *CutItem, *CopyItem, *PasteItem, *MonthlyItem, *CopyWindowItem;
-  QAction *SIUnitsItem, *EnglishUnitsItem, *EconomicsOnItem, *EconomicsOffItem, *PrinterFontItem;
-  std::array<QAction*, 10> SystemItems{};     // by kind 1..9
-  std::array<QAction*, 6> CollectorItems{};   // by kind 1..5
-  QAction *SelectLocationItem, *ChangeDataItem, *AddDataItem, *NewDataFileItem, *ImportHourlyItem;
-  QAction *CalculateItem, *ParametricPlotItem, *MonthlyPlotItem;
-  QAction *SystemWindowItem, *CollectorWindowItem, *EconomicsWindowItem, *ThermalWindowItem,
-      *EconomicWindowItem, *PlotWindowItem, *TileItem, *CascadeItem;
-  QAction *HelpIndexItem, *ManualItem, *AboutItem;
   QList<QAction*> RecentItems;
 
   // The caption names the open project, "name.SMN – Solmon", with the
@@ -195,11 +188,6 @@ class TSOLMONApp : public QMainWindow, public WindowHooks, public SheetHost {
 
   // Runs the enabling rules of every menu now.
   void RefreshMenus() { menus_.Refresh(); }
-  // What opening a menu does (the Weather, Run/Plot and Window menus commit
-  // the typed value first); false when that value was rejected.
-  bool MenuOpened(const QMenu* menu) { return menus_.Open(menu); }
-  // Whether the command's rule allows it now (an item without a rule always).
-  bool ItemAllowed(const QAction* item) const { return menus_.Allowed(item); }
 
   // WindowHooks.
   void HideReportWindows() override;
