@@ -27,7 +27,7 @@ class KeyboardMouseTest : public UiTest {
   }
   // The economics sheet, small enough to scroll.
   TInputForm& SmallEconomicsSheet() {
-    app->EconomicsOn();
+    Main().Run(Command::EconomicsOn);
     TInputForm& econ = Sheet(3);
     econ.SetClientSize(econ.ClientSize().width(), 200);
     QApplication::processEvents();
@@ -50,7 +50,7 @@ TEST_F(KeyboardMouseTest, MainWindowShortcutsWorkFromInsideAField) {
   ua->setFocus(Qt::MouseFocusReason);
   ASSERT_EQ(Sheet(1).Model().Row(3).Text, "10");
   QTest::keyClick(ua, Qt::Key_E, Qt::ControlModifier);  // "end of line" in a field on X11
-  EXPECT_NE(app->Sheet(kEconomicsWindow), nullptr);
+  EXPECT_NE(Main().Sheet(kEconomicsWindow), nullptr);
 
   ua = Field(1, 3);
   ua->setFocus(Qt::MouseFocusReason);
@@ -63,8 +63,8 @@ TEST_F(KeyboardMouseTest, MainWindowShortcutsWorkFromInsideAField) {
 
   ua->setFocus(Qt::MouseFocusReason);
   QTest::keyClick(ua, Qt::Key_F2);
-  ASSERT_NE(app->Report(kThermalWindow), nullptr);
-  EXPECT_TRUE(app->Report(kThermalWindow)->isVisible());
+  ASSERT_NE(Main().Report(kThermalWindow), nullptr);
+  EXPECT_TRUE(Main().Report(kThermalWindow)->isVisible());
 }
 
 // Ctrl+A in a value field selects its text, as in every program: typing 3
@@ -87,8 +87,8 @@ TEST_F(KeyboardMouseTest, CtrlASelectsAFieldsTextAndElsewhereCopiesTheWindow) {
   EXPECT_TRUE(QGuiApplication::clipboard()->text().contains("Efficiency of fuel usage\t3\t%"))
       << QGuiApplication::clipboard()->text().toStdString();
 
-  app->CalculateClick();
-  TOutputForm* report = app->Report(kThermalWindow);
+  Main().Run(Command::Calculate);
+  TOutputForm* report = Main().Report(kThermalWindow);
   ASSERT_TRUE(report && report->isVisible());
   report->BringToFront();
   report->setFocus();
@@ -119,11 +119,11 @@ TEST_F(KeyboardMouseTest, EscapePutsTheStoredValueBack) {
   ASSERT_EQ(QApplication::focusWidget(), efficiency);
   QTest::keyClick(efficiency, Qt::Key_Escape);
   EXPECT_EQ(efficiency->text(), "50.00");
-  EXPECT_EQ(app->RejectedField(), nullptr);
+  EXPECT_EQ(Main().RejectedField(), nullptr);
   EXPECT_EQ(state.ParamValue(1, 2, 5), 50);
   QTest::keyClick(efficiency, Qt::Key_F2);  // no longer stopped by the rejected text
-  ASSERT_NE(app->Report(kThermalWindow), nullptr);
-  EXPECT_TRUE(app->Report(kThermalWindow)->isVisible());
+  ASSERT_NE(Main().Report(kThermalWindow), nullptr);
+  EXPECT_TRUE(Main().Report(kThermalWindow)->isVisible());
   EXPECT_EQ(prompts.errors.size(), 1u);
 }
 
@@ -222,7 +222,7 @@ TEST_F(KeyboardMouseTest, ClosingAfterDiscardingStillAsksToSaveAChangedProject) 
   efficiency->selectAll();
   QTest::keyClicks(efficiency, "abc");  // typed, not yet committed
   prompts.answers = {MessageButton::Yes, MessageButton::No};
-  app->ExitClick();
+  Main().Run(Command::Exit);
   EXPECT_FALSE(app->isVisible());
   ASSERT_EQ(prompts.messages.size(), 2u);
   EXPECT_EQ(prompts.messages[1], "Do you wish to save your current parameter file?");

@@ -21,7 +21,7 @@ class MonthlyDlgTest : public UiTest {
     UiTest::SetUp();
     StartApp();
     QApplication::setActiveWindow(app.get());
-    dlg = app->MonthlyDlg;
+    dlg = Main().Dialog<TMonthlyDlg>();
   }
   // Opens the dialog for a field and acts in it while it runs.
   void WithDialog(TMyEdit* field, const std::function<void()>& act) {
@@ -98,8 +98,8 @@ TEST_F(MonthlyDlgTest, ABadEntryKeepsTheDialogOpen) {
 TEST_F(MonthlyDlgTest, ConstantOnTheAngleValuesSetsTheConstantRow) {
   state.SetParamValue(2, 1, 7, 3);  // "Value(s)"
   state.SetParamValue(2, 1, 10, -1006);
-  app->ChooseCollector(2);
-  app->ChooseCollector(1);
+  Main().Run({Command::Collector, 2});
+  Main().Run({Command::Collector, 1});
   TInputForm& f = Sheet(2);
   TMyEdit* values = f.Controls(10).Edit;
   ASSERT_EQ(values->text(), "Ang Dep");
@@ -146,7 +146,7 @@ TEST_F(MonthlyDlgTest, CtrlMStartsFromTheTypedNumber) {
 }
 
 TEST_F(MonthlyDlgTest, TheEditMenusMonthlyOpensTheDialogForTheFocusedField) {
-  app->EconomicsOn();
+  Main().Run(Command::EconomicsOn);
   TMyEdit* schedule = Sheet(3).Controls(28).Edit;
   schedule->setFocus(Qt::MouseFocusReason);
   WhenModal([&] {
@@ -154,7 +154,7 @@ TEST_F(MonthlyDlgTest, TheEditMenusMonthlyOpensTheDialogForTheFocusedField) {
     for (int k = 1; k <= 10; ++k) dlg->theEdit[k]->setText(QString::number(k));
     dlg->OKBtn->click();
   });
-  app->MonthlyClick();
+  Main().Run(Command::Monthly);
   EXPECT_EQ(schedule->text(), "Schedule");
   EXPECT_EQ(state.ParamValue(3, 1, 28), -1008);
   EXPECT_EQ(Real6ToDouble(state.ExtraTables[3][7]), 7);

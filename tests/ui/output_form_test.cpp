@@ -30,7 +30,7 @@ class OutputFormTest : public UiTest {
 };
 
 TEST_F(OutputFormTest, TheThermalReportPaintsAndCopiesTheResults) {
-  TOutputForm* report = app->EnsureReport(kThermalWindow);
+  TOutputForm* report = Main().EnsureReport(kThermalWindow);
   EXPECT_EQ(report->windowTitle(), "Thermal Output");
   EXPECT_FALSE(report->isVisible());
   report->BringToFront();
@@ -41,7 +41,7 @@ TEST_F(OutputFormTest, TheThermalReportPaintsAndCopiesTheResults) {
   EXPECT_GT(report->PaintBox1->height(), 13 * 17);
   EXPECT_EQ(report->PaintBox1->width(), Px(445 + 25));  // the right edge of the f column
 
-  app->CopyWindowClick();
+  Main().Run(Command::CopyWindow);
   ReportOutput out;
   const auto expected = ReportClipboardText(out, [&](ReportOutput& o) { DisplayThermal(state, o); });
   ASSERT_TRUE(expected.has_value());
@@ -60,7 +60,7 @@ class OnePageJob : public PrintJobHooks {
 };
 
 TEST_F(OutputFormTest, AReportPrintsOnThePrintersLines) {
-  TOutputForm* report = app->EnsureReport(kThermalWindow);
+  TOutputForm* report = Main().EnsureReport(kThermalWindow);
   solmon::testing::RecordingCanvas canvas;
   OnePageJob job;
   report->Print(canvas, job);
@@ -72,8 +72,8 @@ TEST_F(OutputFormTest, AReportPrintsOnThePrintersLines) {
 }
 
 TEST_F(OutputFormTest, ResultsChangingHideTheReports) {
-  TOutputForm* thermal = app->EnsureReport(kThermalWindow);
-  TOutputForm* econ = app->EnsureReport(kEconomicWindow);
+  TOutputForm* thermal = Main().EnsureReport(kThermalWindow);
+  TOutputForm* econ = Main().EnsureReport(kEconomicWindow);
   EXPECT_EQ(econ->windowTitle(), "Economics Output");
   thermal->BringToFront();
   econ->BringToFront();
@@ -86,10 +86,10 @@ TEST_F(OutputFormTest, ResultsChangingHideTheReports) {
 }
 
 TEST_F(OutputFormTest, ClosingAReportOnlyHidesIt) {
-  TOutputForm* thermal = app->EnsureReport(kThermalWindow);
+  TOutputForm* thermal = Main().EnsureReport(kThermalWindow);
   thermal->BringToFront();
   thermal->close();
-  EXPECT_EQ(app->Report(kThermalWindow), thermal);
+  EXPECT_EQ(Main().Report(kThermalWindow), thermal);
   EXPECT_FALSE(thermal->IsVisible);
   ASSERT_TRUE(Main().OpenMenu(MenuId::Window));
   EXPECT_TRUE(Main().Item(Command::ThermalWindow)->isEnabled());

@@ -58,7 +58,7 @@ TEST_F(PlotFormTest, OpeningAProjectShowsItsPlotsAsTabs) {
 
   // A project without plots hides the window and disables the command.
   prompts.files = {Path(kDefaultsFile)};
-  app->OpenClick();
+  Main().Run(Command::Open);
   EXPECT_FALSE(form->isVisible());
   EXPECT_EQ(form->PlotTabControl->count(), 0);
   ASSERT_TRUE(Main().OpenMenu(MenuId::Window));
@@ -85,9 +85,9 @@ TEST_F(PlotFormTest, DraggingThePlotAreaTakesItsTextsAlongAndSavesByteForByte) {
   // Saved and opened again, the plots are what they were, byte for byte.
   const PlotStore moved = state.Plots;
   prompts.files = {Path("moved.SMN")};
-  app->SaveAsClick();
+  Main().Run(Command::SaveAs);
   prompts.files = {Path("moved.SMN")};
-  app->OpenClick();
+  Main().Run(Command::Open);
   EXPECT_EQ(state.Plots.PlotList(), moved.PlotList());
 }
 
@@ -163,7 +163,7 @@ TEST_F(PlotFormTest, CopyWindowDrawsTheClientAreaForTheClipboard) {
   const QImage screen = form->PaintBox->grab().toImage();
   QGuiApplication::clipboard()->clear();
   form->BringToFront();
-  app->CopyWindowClick();
+  Main().Run(Command::CopyWindow);
   const QImage copied = QGuiApplication::clipboard()->image();
   const qreal ratio = form->PaintBox->devicePixelRatioF();
   EXPECT_EQ(copied.size(), form->ScrollBox->viewport()->size() * ratio);
@@ -203,22 +203,22 @@ TEST_F(PlotFormTest, TheLegendsOfANewPlotStandClearOfEachOther) {
 TEST_F(PlotFormTest, CopyWindowAndExportPlot) {
   form->BringToFront();
   QGuiApplication::clipboard()->clear();
-  app->CopyWindowClick();
+  Main().Run(Command::CopyWindow);
   const QImage copied = QGuiApplication::clipboard()->image();
   EXPECT_GT(copied.width(), 400);
   EXPECT_GT(copied.height(), 250);
 
   prompts.files = {Path("plot.svg")};
-  app->ExportPlotClick();
+  Main().Run(Command::ExportPlot);
   QFile svg(Path("plot.svg"));
   ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
   EXPECT_TRUE(svg.readAll().contains("Solar Fraction"));
   prompts.files = {Path("plot.png")};
-  app->ExportPlotClick();
+  Main().Run(Command::ExportPlot);
   QImage png(Path("plot.png"));
   EXPECT_EQ(png.width(), 2 * PlotImageRect(Current(), 2).width());  // what is drawn, twice
   prompts.files = {Path("plot.gif")};
-  app->ExportPlotClick();
+  Main().Run(Command::ExportPlot);
   EXPECT_FALSE(QFile::exists(Path("plot.gif")));
   EXPECT_EQ(prompts.messages.back().rfind("A plot is exported as a .png or .svg file", 0), 0u);
 }

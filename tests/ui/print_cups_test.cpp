@@ -200,7 +200,7 @@ class PrintCupsTest : public PrintTest {
   void PrintAsTheChild() {
     const QString queue = qEnvironmentVariable(kQueueVariable);
     Start();
-    app->CalculateClick();
+    Main().Run(Command::Calculate);
     InDialog(false, [&](TPrintDlg& d) {
       ASSERT_EQ(d.Destination->currentText(), queue) << "the default printer is chosen";
       Tick(d);

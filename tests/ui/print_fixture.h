@@ -90,7 +90,7 @@ class PrintTest : public UiTest {
     StartApp(project);
     Dialog().SetPrinterSource(printers);
   }
-  TPrintDlg& Dialog() { return *app->PrintDlg; }
+  TPrintDlg& Dialog() { return *Main().Dialog<TPrintDlg>(); }
   // Opens the print dialog (File > Print, or Export PDF) and runs `act` in it;
   // the dialog is cancelled afterwards if it is still open.
   void InDialog(bool exportPdf, const std::function<void(TPrintDlg&)>& act) {
@@ -99,7 +99,7 @@ class PrintTest : public UiTest {
       act(Dialog());
       if (Dialog().isVisible()) Dialog().CancelBtn->click();
     });
-    exportPdf ? app->ExportPdfClick() : app->PrintClick();
+    exportPdf ? Main().Run(Command::ExportPdf) : Main().Run(Command::Print);
   }
   // Ticks exactly these windows (by tag) and plots (1-based).
   void Tick(TPrintDlg& d, std::initializer_list<QCheckBox*> boxes, std::initializer_list<int> plots = {}) {

@@ -46,7 +46,7 @@ TEST_F(PrintTest, TheDialogOffersTheWindowsThatExist) {
   });
 
   // After a run the visible reports are ticked.
-  app->CalculateClick();
+  Main().Run(Command::Calculate);
   InDialog(false, [](TPrintDlg& d) {
     EXPECT_TRUE(d.Solution->isChecked() && d.Solution->isEnabled());
     EXPECT_TRUE(d.Arrays->isChecked() && d.Arrays->isEnabled());
@@ -60,7 +60,7 @@ TEST_F(PrintTest, TheDialogOffersTheWindowsThatExist) {
     EXPECT_FALSE(d.Arrays->isChecked() || d.Arrays->isEnabled());
   });
   // Without the economics sheet its box is neither ticked nor enabled.
-  app->EconomicsOff();
+  Main().Run(Command::EconomicsOff);
   InDialog(false, [](TPrintDlg& d) { EXPECT_FALSE(d.EconPar->isChecked() || d.EconPar->isEnabled()); });
 }
 
@@ -83,7 +83,7 @@ TEST_F(PrintTest, TheDestinationsAreTheSystemsPrintersThenAPdfFile) {
 
 TEST_F(PrintTest, ThePlotListShowsTheTabs) {
   Start(true);
-  app->PlotForm()->PlotTabControl->setTabText(1, "Auxiliary energy");
+  Main().PlotForm()->PlotTabControl->setTabText(1, "Auxiliary energy");
   InDialog(false, [](TPrintDlg& d) {
     EXPECT_TRUE(d.PlotBox->isEnabled());
     ASSERT_EQ(d.PlotBox->count(), 2);
@@ -96,7 +96,7 @@ TEST_F(PrintTest, ThePlotListShowsTheTabs) {
 
 TEST_F(PrintTest, PagesCarryTheirHeaders) {
   Start();
-  app->CalculateClick();
+  Main().Run(Command::Calculate);
   InDialog(true, [this](TPrintDlg& d) {
     EXPECT_TRUE(d.ToPdf());  // Export PDF chooses the file
     Tick(d, {d.SysPar, d.ColPar, d.EconPar, d.Solution, d.Arrays, d.WeatherBox});
@@ -127,7 +127,7 @@ TEST_F(PrintTest, PagesCarryTheirHeaders) {
 
 TEST_F(PrintTest, ThreeWindowsOnOnePageEachFollowedByABlankLine) {
   Start();
-  app->CalculateClick();
+  Main().Run(Command::Calculate);
   InDialog(false, [this](TPrintDlg& d) {
     Tick(d, {d.Solution, d.Arrays, d.WeatherBox});
     d.Destination->setCurrentIndex(d.Destination->count() - 1);
@@ -168,7 +168,7 @@ TEST_F(PrintTest, PagesShowTheTextsOfTheScreenWhole) {
   seed.LocationName = location;
   const QString project = Path("Pr\u00FCfung \u03A9.SMN");
   Start(false, project);
-  app->CalculateClick();
+  Main().Run(Command::Calculate);
   InDialog(true, [this](TPrintDlg& d) {
     Tick(d, {d.SysPar, d.ColPar, d.EconPar, d.Solution, d.Arrays, d.WeatherBox});
     PrintToPdf("names.pdf");
@@ -201,7 +201,7 @@ TEST_F(PrintTest, PagesShowTheTextsOfTheScreenWhole) {
 
 TEST_F(PrintTest, ASixtySixLinePageBreaksAtLineSixtyThree) {
   Start();
-  app->CalculateClick();
+  Main().Run(Command::Calculate);
   const int lineHeight = DefaultLineHeight(PortraitPage(QPageSize::Letter));
   // Landscape 11 inches wide keeps 600 dpi; the height holds 66 lines.
   const QPageSize size(QSizeF(66.5 * lineHeight / 600.0, 11), QPageSize::Inch, "66 lines",
@@ -229,7 +229,7 @@ TEST_F(PrintTest, ASixtySixLinePageBreaksAtLineSixtyThree) {
 
 TEST_F(PrintTest, PlotsPrintBelowTheWindows) {
   Start(true);
-  app->CalculateClick();
+  Main().Run(Command::Calculate);
   InDialog(true, [this](TPrintDlg& d) {
     Tick(d, {d.Solution}, {1, 2});
     PrintToPdf("plots.pdf");
@@ -243,7 +243,7 @@ TEST_F(PrintTest, PlotsPrintBelowTheWindows) {
 
 TEST_F(PrintTest, AnAbortedJobLeavesNoFile) {
   Start();
-  app->CalculateClick();
+  Main().Run(Command::Calculate);
   // Abort is pressed when the job asks before its second window.
   QObject::connect(Dialog().Progress, &TPrintProgressDlg::Polled, Dialog().Progress, [this](int n) {
     if (n == 2) Dialog().Progress->AbortBtn->click();
@@ -270,7 +270,7 @@ TEST_F(PrintTest, AnAbortedJobLeavesNoFile) {
 
 TEST_F(PrintTest, APrinterKeepsThePagesSentBeforeAnAbort) {
   Start();
-  app->CalculateClick();
+  Main().Run(Command::Calculate);
   // A printer that prints into a file shows what it was sent.
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
@@ -322,7 +322,7 @@ TEST_F(PrintTest, ThePrinterFontIsAUserSetting) {
     d->SetChoice({3, 2});  // Courier New, 10 points
     d->accept();
   });
-  app->PrinterFontClick();
+  Main().Run(Command::PrinterFont);
   EXPECT_EQ(LoadPrinterFont(), (PrinterFontChoice{3, 2}));
   // The job prints in it: the fixed-pitch face stands in for Courier New.
   InDialog(true, [this](TPrintDlg& d) {
@@ -355,7 +355,7 @@ TEST_F(PrintTest, MenuCommands) {
   EXPECT_TRUE(shown);
   // A rejected value stops the command.
   Field(1, 3)->setText("abc");
-  app->PrintClick();
+  Main().Run(Command::Print);
   EXPECT_FALSE(Dialog().isVisible());
   EXPECT_FALSE(prompts.errors.empty());
 }
@@ -369,7 +369,7 @@ TEST_F(PrintTest, PrinterSetupIsTheSystemsPageSetUpWhereThereIsAPrinter) {
     systems = qobject_cast<QPageSetupDialog*>(setup) != nullptr;
     if (setup) setup->close();
   });
-  app->PrinterSetupClick();
+  Main().Run(Command::PrinterSetup);
   EXPECT_TRUE(systems);
 }
 
@@ -384,7 +384,7 @@ TEST_F(PrintTest, PrinterSetupChoosesThePaper) {
     setup->OrientationBox->setCurrentIndex(1);
     setup->accept();
   });
-  app->PrinterSetupClick();
+  Main().Run(Command::PrinterSetup);
   EXPECT_EQ(Dialog().Printer().pageLayout().orientation(), QPageLayout::Landscape);
   InDialog(true, [this](TPrintDlg& d) {
     Tick(d, {d.SysPar});
@@ -394,7 +394,7 @@ TEST_F(PrintTest, PrinterSetupChoosesThePaper) {
   EXPECT_TRUE(info.contains(QRegularExpression("Page size: +842 x 595 pts"))) << info.toStdString();
   // Cancel keeps the paper.
   WhenModal([] { QApplication::activeModalWidget()->close(); });
-  app->PrinterSetupClick();
+  Main().Run(Command::PrinterSetup);
   EXPECT_EQ(Dialog().Printer().pageLayout().pageSize().id(), QPageSize::A4);
 }
 
@@ -403,7 +403,7 @@ TEST_F(PrintTest, Screenshots) {
   const char* dir = std::getenv("SOLMON_SCREENSHOTS");
   if (!dir) GTEST_SKIP() << "set SOLMON_SCREENSHOTS=DIR to save the print dialog as a picture";
   Start(true);
-  app->CalculateClick();
+  Main().Run(Command::Calculate);
   InDialog(false, [dir](TPrintDlg& d) {
     d.PlotBox->item(0)->setCheckState(Qt::Checked);
     QApplication::processEvents();

@@ -78,7 +78,7 @@ TEST_F(StudyDialogsTest, TheMenuItemsFollowTheFocusedFieldAndTheResults) {
   Sheet(1).Controls(kFuel).Toggle->setFocus(Qt::MouseFocusReason);  // a choice
   QApplication::processEvents();
   EXPECT_FALSE(Allowed(Command::ParametricPlot));
-  app->CalculateClick();
+  Main().Run(Command::Calculate);
   EXPECT_TRUE(Allowed(Command::MonthlyPlot));
   Field(1, 3)->setText("260");  // a change: no results
   ASSERT_TRUE(Field(1, 3)->GetValue());
@@ -87,7 +87,7 @@ TEST_F(StudyDialogsTest, TheMenuItemsFollowTheFocusedFieldAndTheResults) {
 
 TEST_F(StudyDialogsTest, AStudyOfTheFocusedFieldMakesAParametricPlot) {
   Start();
-  app->CalculateClick();
+  Main().Run(Command::Calculate);
   ASSERT_TRUE(state.ResultsValid);
   TMyEdit* area = Focus(2, kPanelArea);
   area->setText("3.50");  // typed, not yet committed: the command commits it
@@ -111,7 +111,7 @@ TEST_F(StudyDialogsTest, AStudyOfTheFocusedFieldMakesAParametricPlot) {
     d.OKBtn->click();
     EXPECT_FALSE(d.isVisible());
   });
-  app->ParametricPlotClick();
+  Main().Run(Command::ParametricPlot);
   ASSERT_TRUE(seen);
   // The typed value committed, and every parameter as it was before the study.
   EXPECT_EQ(state.ParamBlock, expected.ParamBlock);
@@ -125,12 +125,12 @@ TEST_F(StudyDialogsTest, AStudyOfTheFocusedFieldMakesAParametricPlot) {
   EXPECT_TRUE(plot.Lines[0].Info.DoSpline);
   EXPECT_EQ(plot.Lines[1].Info.AxisName[2].Text(), "Life-Cycle Savings [$]");
   EXPECT_EQ(plot.Texts.size(), 5u);  // three titles, two legends
-  EXPECT_TRUE(app->PlotForm()->isVisible());
-  EXPECT_EQ(app->PlotForm()->PlotTabControl->count(), 1);
+  EXPECT_TRUE(Main().PlotForm()->isVisible());
+  EXPECT_EQ(Main().PlotForm()->PlotTabControl->count(), 1);
   EXPECT_TRUE(state.Modified);
   // The store holds the last point: the reports are gone until Calculate.
   EXPECT_FALSE(state.ResultsValid);
-  EXPECT_FALSE(app->Report(kThermalWindow)->isVisible());
+  EXPECT_FALSE(Main().Report(kThermalWindow)->isVisible());
   EXPECT_FALSE(Allowed(Command::MonthlyPlot));
 
   // The next study of the row starts from this one's range.
@@ -140,7 +140,7 @@ TEST_F(StudyDialogsTest, AStudyOfTheFocusedFieldMakesAParametricPlot) {
     EXPECT_EQ(d.Edit2->text(), "5.00");
     d.CancelBtn->click();
   });
-  app->ParametricPlotClick();
+  Main().Run(Command::ParametricPlot);
   EXPECT_EQ(state.Plots.Count(), 1);
 }
 
@@ -180,7 +180,7 @@ TEST_F(StudyDialogsTest, TheDialogKeepsTheUserOnWhatCannotBeUsed) {
     EXPECT_TRUE(d.OKBtn->isEnabled());
     EXPECT_TRUE(d.isVisible());
   });
-  app->ParametricPlotClick();
+  Main().Run(Command::ParametricPlot);
   EXPECT_EQ(state.Plots.Count(), 0);
   // The accepted bounds were kept as the row's range.
   EXPECT_EQ(Sheet(1).Model().Row(kStorage).Parametric.first, 40);
@@ -198,7 +198,7 @@ TEST_F(StudyDialogsTest, SavingsAloneWithoutEconomicsPlotNothingAndRunNothing) {
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_NE(prompts.messages[0].find("economics sheet"), std::string::npos);
   });
-  app->ParametricPlotClick();
+  Main().Run(Command::ParametricPlot);
   EXPECT_EQ(state.Plots.Count(), 0);
   EXPECT_EQ(state.Results.MonthlyResults[13][1], 0);  // no run
 }
@@ -206,7 +206,7 @@ TEST_F(StudyDialogsTest, SavingsAloneWithoutEconomicsPlotNothingAndRunNothing) {
 TEST_F(StudyDialogsTest, TheFluidQuestionComesOnceAndACancelledStudyChangesNothing) {
   seed.SetParamValue(2, 1, kSpecificHeat, 1.3);  // kJ/kg-C: implausible for a liquid system
   Start();
-  app->CalculateClick();
+  Main().Run(Command::Calculate);
   prompts.messages.clear();
   Focus(2, kPanelArea);
   std::vector<int> told;
@@ -224,7 +224,7 @@ TEST_F(StudyDialogsTest, TheFluidQuestionComesOnceAndACancelledStudyChangesNothi
     d.OKBtn->click();
     EXPECT_FALSE(d.isVisible());
   });
-  app->ParametricPlotClick();
+  Main().Run(Command::ParametricPlot);
   EXPECT_EQ(told, (std::vector<int>{1, 2, 3, 4}));
   // The question with the first point of each study only.
   ASSERT_EQ(prompts.messages.size(), 2u);
@@ -233,7 +233,7 @@ TEST_F(StudyDialogsTest, TheFluidQuestionComesOnceAndACancelledStudyChangesNothi
   EXPECT_EQ(state.Plots.Count(), 1);
 
   // Cancelled during a study: the results are the project's as before.
-  app->CalculateClick();
+  Main().Run(Command::Calculate);
   ASSERT_TRUE(state.ResultsValid);
   const ThermalResults valid = state.Results;
   Focus(2, kPanelArea);
@@ -241,7 +241,7 @@ TEST_F(StudyDialogsTest, TheFluidQuestionComesOnceAndACancelledStudyChangesNothi
     d.Progress = [](int, int) { return false; };
     d.OKBtn->click();
   });
-  app->ParametricPlotClick();
+  Main().Run(Command::ParametricPlot);
   EXPECT_EQ(state.Plots.Count(), 1);
   EXPECT_TRUE(state.ResultsValid);
   EXPECT_EQ(state.Results.MonthlyResults, valid.MonthlyResults);
@@ -257,7 +257,7 @@ TEST_F(StudyDialogsTest, AStudyThatStopsSaysWhyAndMakesNoPlot) {
     d.OKBtn->click();
     EXPECT_TRUE(d.isVisible());
   });
-  app->ParametricPlotClick();
+  Main().Run(Command::ParametricPlot);
   EXPECT_EQ(state.Plots.Count(), 0);
   ASSERT_EQ(prompts.messages.size(), 1u);
   EXPECT_NE(prompts.messages[0].find(
@@ -275,7 +275,7 @@ TEST_F(StudyDialogsTest, AProjectOfEveryLocationIsNotStudied) {
     opened = qobject_cast<TParametricDlg*>(d) != nullptr;
     if (d) d->close();
   });
-  app->ParametricPlotClick();
+  Main().Run(Command::ParametricPlot);
   QApplication::processEvents();
   EXPECT_FALSE(opened);
   ASSERT_EQ(prompts.messages.size(), 1u);
@@ -284,7 +284,7 @@ TEST_F(StudyDialogsTest, AProjectOfEveryLocationIsNotStudied) {
 
 TEST_F(StudyDialogsTest, TheMonthlyDialogProposesARangeForWhatIsSelected) {
   Start();
-  app->CalculateClick();
+  Main().Run(Command::Calculate);
   AnswerMonthly([&](TPlotMonthlyDlg& d) {
     EXPECT_EQ(d.windowTitle(), "Plot Monthly Information");
     EXPECT_TRUE(d.CalcRB->isChecked());
@@ -335,7 +335,7 @@ TEST_F(StudyDialogsTest, TheMonthlyDialogProposesARangeForWhatIsSelected) {
     EXPECT_EQ(prompts.beeps, beeps + 1);
     EXPECT_TRUE(prompts.messages.empty());
   });
-  app->MonthlyPlotClick();
+  Main().Run(Command::MonthlyPlot);
   EXPECT_EQ(state.Plots.Count(), 0);
 }
 
@@ -344,7 +344,7 @@ TEST_F(StudyDialogsTest, TheMonthlyDialogProposesARangeForWhatIsSelected) {
 // proposed proposes again too, and keeps only bounds typed by hand.
 TEST_F(StudyDialogsTest, TheProposedRangeCoversEveryQuantityAdded) {
   Start();
-  app->CalculateClick();
+  Main().Run(Command::Calculate);
   const std::vector<MonthlyQuantity> list = MonthlyQuantities(state, MonthlySource::Performance);
   const auto proposedMax = [&](std::vector<MonthlyQuantity> selected) {
     const MonthlyRangeProposal p = ProposeMonthlyRange(selected, true, "5", 2);
@@ -368,12 +368,12 @@ TEST_F(StudyDialogsTest, TheProposedRangeCoversEveryQuantityAdded) {
     EXPECT_EQ(d.ListBox1->selectedItems().size(), 2);
     EXPECT_EQ(d.MaxXV->text(), proposedMax({list[kHeat], list[kDhw]}));
   });
-  app->MonthlyPlotClick();
+  Main().Run(Command::MonthlyPlot);
 }
 
 TEST_F(StudyDialogsTest, AMonthlyPlotOfWeatherData) {
   Start();
-  app->CalculateClick();
+  Main().Run(Command::Calculate);
   AnswerMonthly([&](TPlotMonthlyDlg& d) {
     d.WeatherRB->click();
     ASSERT_EQ(d.ListBox1->count(), 7);
@@ -394,7 +394,7 @@ TEST_F(StudyDialogsTest, AMonthlyPlotOfWeatherData) {
     d.OKBtn->click();
     EXPECT_FALSE(d.isVisible());
   });
-  app->MonthlyPlotClick();
+  Main().Run(Command::MonthlyPlot);
   ASSERT_EQ(state.Plots.Count(), 1);
   const Plot& plot = *state.Plots.MPtr();
   EXPECT_EQ(plot.Info.PlotType, 1);
@@ -403,12 +403,12 @@ TEST_F(StudyDialogsTest, AMonthlyPlotOfWeatherData) {
   EXPECT_EQ(plot.Lines[1].Info.AxisName[2].Text(), "Mains Temp. [C]");
   EXPECT_EQ(plot.Lines[1].Info.MinV[2], plot.Lines[0].Info.MinV[2]);
   EXPECT_TRUE(plot.Lines[0].Info.GridLines[1]);
-  EXPECT_TRUE(app->PlotForm()->isVisible());
+  EXPECT_TRUE(Main().PlotForm()->isVisible());
   EXPECT_TRUE(state.ResultsValid);  // a monthly plot leaves the results as they are
 
   // The dialog keeps its source between uses.
   AnswerMonthly([](TPlotMonthlyDlg& d) { EXPECT_TRUE(d.WeatherRB->isChecked()); });
-  app->MonthlyPlotClick();
+  Main().Run(Command::MonthlyPlot);
 }
 
 TEST_F(StudyDialogsTest, CopyDataPutsThePlotsColumnsOnTheClipboard) {
@@ -420,7 +420,7 @@ TEST_F(StudyDialogsTest, CopyDataPutsThePlotsColumnsOnTheClipboard) {
     d.Edit3->setText("3");
     d.OKBtn->click();
   });
-  app->ParametricPlotClick();
+  Main().Run(Command::ParametricPlot);
   ASSERT_EQ(state.Plots.Count(), 1);
   QGuiApplication::clipboard()->clear();
   WhenModal([] {
@@ -429,7 +429,7 @@ TEST_F(StudyDialogsTest, CopyDataPutsThePlotsColumnsOnTheClipboard) {
     EXPECT_EQ(d->CopyDataBtn->text(), "Copy Data");
     d->CopyDataBtn->click();
   });
-  app->PlotForm()->PlotTabControlMouseDown(0);
+  Main().PlotForm()->PlotTabControlMouseDown(0);
   const QString text = QGuiApplication::clipboard()->text();
   EXPECT_EQ(text.toStdString(), PlotDataText(*state.Plots.MPtr()));
   EXPECT_TRUE(
@@ -446,7 +446,7 @@ TEST_F(StudyDialogsTest, Screenshots) {
     EXPECT_TRUE(w->grab().save(QString(dir) + "/" + name + ".png"));
   };
   Start();
-  app->CalculateClick();
+  Main().Run(Command::Calculate);
   Focus(2, kPanelArea);
   AnswerStudy([&](TParametricDlg& d) {
     d.Edit1->setText("1");
@@ -455,8 +455,8 @@ TEST_F(StudyDialogsTest, Screenshots) {
     save(&d, "parametric_dialog");
     d.OKBtn->click();
   });
-  app->ParametricPlotClick();
-  app->CalculateClick();
+  Main().Run(Command::ParametricPlot);
+  Main().Run(Command::Calculate);
   AnswerMonthly([&](TPlotMonthlyDlg& d) {
     Select(d, {0, 3});
     d.FillFields();
@@ -468,8 +468,8 @@ TEST_F(StudyDialogsTest, Screenshots) {
     save(&d, "monthly_dialog_weather");
     d.OKBtn->click();
   });
-  app->MonthlyPlotClick();
-  TPlotForm* form = app->PlotForm();
+  Main().Run(Command::MonthlyPlot);
+  TPlotForm* form = Main().PlotForm();
   form->showMaximized();
   for (int tab = 0; tab < form->PlotTabControl->count(); ++tab) {
     form->PlotTabControl->setCurrentIndex(tab);

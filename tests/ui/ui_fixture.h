@@ -150,7 +150,7 @@ class UiTest : public ::testing::Test {
   // The main window started on `project` (empty: the defaults project).
   TSOLMONApp& StartApp(const QString& project = {}) {
     app = std::make_unique<TSOLMONApp>(state, prompts, programDir);
-    app->TickSource = [this] { return tick; };
+    Main().SetTickSource([this] { return tick; });
     EXPECT_TRUE(app->Start(project));
     app->resize(1200, 900);
     app->show();
@@ -164,7 +164,7 @@ class UiTest : public ::testing::Test {
   // The main window's insides the tests reach.
   MainWindowProbe Main() const { return MainWindowProbe(*app); }
   TInputForm& Sheet(int w) {
-    TInputForm* f = app->Sheet(w);
+    TInputForm* f = Main().Sheet(w);
     EXPECT_NE(f, nullptr) << "no sheet " << w;
     return *f;
   }
@@ -205,7 +205,7 @@ class SampleProjectUiTest : public UiTest {
 // The weather editor on the current location, January's ambient temperature
 // typed as 20 (in the project's units), ready for Archive.
 inline TChgViewDlg& EditJanuaryTemperature(TSOLMONApp& app) {
-  TChgViewDlg& d = *app.ChgViewDlg;
+  TChgViewDlg& d = *MainWindowProbe(app).Dialog<TChgViewDlg>();
   d.AddNew = false;
   EXPECT_TRUE(d.FormActivate());
   EXPECT_TRUE(d.GridModel->setData(d.GridModel->index(1, 2), "20", Qt::EditRole));

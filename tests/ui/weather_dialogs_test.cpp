@@ -71,7 +71,7 @@ class WeatherDialogsTest : public UiTest {
 // ---- Select Weather Data ------------------------------------------------------
 
 TEST_F(WeatherDialogsTest, LocationsByStateAndTheChoiceReachesTheLocationRow) {
-  TSelectWEADialog& d = *app->SelectWEADialog;
+  TSelectWEADialog& d = *Main().Dialog<TSelectWEADialog>();
   d.FormActivate();
   EXPECT_EQ(Items(d.ListBox1), (QStringList{"CO.WEA", "TEN.WEA"}));
   EXPECT_EQ(Items(d.ListBox2), (QStringList{"ALAMOSA CO", "BOULDER CO", "DENVER CO"}));
@@ -93,7 +93,7 @@ TEST_F(WeatherDialogsTest, LocationsByStateAndTheChoiceReachesTheLocationRow) {
   EXPECT_EQ(state.LocationName, "CO BOULDER ");
   EXPECT_EQ(state.Location.Record.Name(), "BOULDER CO");
   EXPECT_TRUE(state.Modified);
-  app->ShowLocationRow();
+  Main().ShowLocationRow();
   EXPECT_EQ(Row(), "CO BOULDER ");
 
   // Reopened with City sorting, the rearranged name highlights nothing.
@@ -104,7 +104,7 @@ TEST_F(WeatherDialogsTest, LocationsByStateAndTheChoiceReachesTheLocationRow) {
 
 TEST_F(WeatherDialogsTest, CancelRestoresFileAndLocationAsAtOpening) {
   state.LocationIndex = 2;
-  TSelectWEADialog& d = *app->SelectWEADialog;
+  TSelectWEADialog& d = *Main().Dialog<TSelectWEADialog>();
   d.FormActivate();
   d.ListBox1->setCurrentRow(1);
   EXPECT_EQ(state.WeatherFileName, "TEN.WEA");
@@ -118,7 +118,7 @@ TEST_F(WeatherDialogsTest, CancelRestoresFileAndLocationAsAtOpening) {
 
 TEST_F(WeatherDialogsTest, AllLocationsOfAFile) {
   state.LocationIndex = 80;
-  TSelectWEADialog& d = *app->SelectWEADialog;
+  TSelectWEADialog& d = *Main().Dialog<TSelectWEADialog>();
   d.FormActivate();
   EXPECT_EQ(state.LocationIndex, 1);  // outside the file
   d.ListBox1->setCurrentRow(1);
@@ -133,7 +133,7 @@ TEST_F(WeatherDialogsTest, AllLocationsOfAFile) {
   EXPECT_EQ(state.LocationIndex, -10);
   EXPECT_EQ(state.WeatherFileName, "TEN.WEA");
   EXPECT_EQ(state.Location, before);
-  app->ShowLocationRow();
+  Main().ShowLocationRow();
   EXPECT_EQ(Row(), "All in TEN.WEA");
   d.doAllBox->setChecked(false);
 }
@@ -145,7 +145,7 @@ TEST_F(WeatherDialogsTest, TheSearchBoxFiltersAsYouTypeAndEnterPicksTheStation) 
   WriteWeatherFile(Wea("EU.WEA"), {MakeRecord("Z\xDCRICH CHE", 47.4), MakeRecord("M\xDCNCHEN DEU", 48.1),
                                    MakeRecord("MALM\xD6 SWE", 55.6)});
   WhenModal([&] {
-    TSelectWEADialog& d = *app->SelectWEADialog;
+    TSelectWEADialog& d = *Main().Dialog<TSelectWEADialog>();
     QLineEdit* box = d.SearchBar->SearchBox;
     EXPECT_TRUE(box->text().isEmpty());
     EXPECT_EQ(d.ListBox2->currentItem()->text(), "DENVER CO");  // no search: the project's location
@@ -176,20 +176,20 @@ TEST_F(WeatherDialogsTest, TheSearchBoxFiltersAsYouTypeAndEnterPicksTheStation) 
     EXPECT_EQ(Items(d.ListBox2), (QStringList{"CO BOULDER "}));
     QTest::keyClick(box, Qt::Key_Return);
   });
-  app->SelectLocationClick();
+  Main().Run(Command::SelectLocation);
   EXPECT_EQ(state.WeatherFileName, "CO.WEA");
   EXPECT_EQ(state.LocationIndex, 3);  // BOULDER CO is the file's third location
   EXPECT_EQ(state.LocationName, "CO BOULDER ");
   EXPECT_EQ(state.Location.Record.Name(), "BOULDER CO");
   EXPECT_EQ(Row(), "CO BOULDER ");
-  app->SelectWEADialog->CityB->setChecked(true);
+  Main().Dialog<TSelectWEADialog>()->CityB->setChecked(true);
 }
 
 // A latitude and a longitude order the list by distance, which each item
 // shows; locations without coordinates are left out; the choice is the
 // location, not the text with its distance.
 TEST_F(WeatherDialogsTest, NearAPointTheListIsNearestFirstWithTheDistance) {
-  TSelectWEADialog& d = *app->SelectWEADialog;
+  TSelectWEADialog& d = *Main().Dialog<TSelectWEADialog>();
   d.FormActivate();
   QLineEdit* near = d.SearchBar->NearBox;
   QTest::keyClicks(near, "40.1, -105.3");
@@ -233,7 +233,7 @@ TEST_F(WeatherDialogsTest, SouthOfTheEquatorTheAzimuthRowsSayThatZeroFacesNorth)
   WriteWeatherFile(Wea("SOUTH.WEA"), {MakeRecord("SYDNEY AUS", -33.9)});
   const auto choose = [this](int file, int location) {
     WhenModal([this, file, location] {
-      TSelectWEADialog& d = *app->SelectWEADialog;
+      TSelectWEADialog& d = *Main().Dialog<TSelectWEADialog>();
       d.ListBox1->setCurrentRow(file);
       d.ListBox2->setCurrentRow(location);
       d.OKBtnClick();
@@ -250,7 +250,7 @@ TEST_F(WeatherDialogsTest, SouthOfTheEquatorTheAzimuthRowsSayThatZeroFacesNorth)
             unit(6)->contentsRect().width());
   EXPECT_EQ(unit(5)->text(), "degrees");                  // the slope
   EXPECT_EQ(Sheet(2).Controls(6).Edit->text(), azimuth);  // the number stays as it is
-  app->ChooseCollector(4);
+  Main().Run({Command::Collector, 4});
   EXPECT_EQ(unit(7)->text(), "degrees, 0 = N");  // "Axis azimuth (South=0)"
 
   choose(0, 0);
@@ -260,7 +260,7 @@ TEST_F(WeatherDialogsTest, SouthOfTheEquatorTheAzimuthRowsSayThatZeroFacesNorth)
 }
 
 TEST_F(WeatherDialogsTest, AWeatherDirectoryWithoutWeatherFilesSaysSo) {
-  TSelectWEADialog& d = *app->SelectWEADialog;
+  TSelectWEADialog& d = *Main().Dialog<TSelectWEADialog>();
   d.FormActivate();  // the files are there at the first opening
   QFile::remove(QString::fromStdString(Wea("CO.WEA")));
   QFile::remove(QString::fromStdString(Wea("TEN.WEA")));
@@ -276,16 +276,16 @@ TEST_F(WeatherDialogsTest, AWeatherDirectoryWithoutWeatherFilesSaysSo) {
 TEST_F(WeatherDialogsTest, TheLocationRowAndTheMenuOpenTheDialog) {
   bool shown = false;
   WhenModal([&] {
-    shown = app->SelectWEADialog->isVisible();
-    app->SelectWEADialog->reject();
+    shown = Main().Dialog<TSelectWEADialog>()->isVisible();
+    Main().Dialog<TSelectWEADialog>()->reject();
   });
   QTest::mouseClick(Field(1, 1), Qt::LeftButton);
   EXPECT_TRUE(shown);
   EXPECT_TRUE(Main().Item(Command::SelectLocation)->isEnabled());
   shown = false;
   WhenModal([&] {
-    shown = app->SelectWEADialog->isVisible();
-    app->SelectWEADialog->reject();
+    shown = Main().Dialog<TSelectWEADialog>()->isVisible();
+    Main().Dialog<TSelectWEADialog>()->reject();
   });
   Main().Item(Command::SelectLocation)->trigger();
   EXPECT_TRUE(shown);
@@ -296,15 +296,15 @@ TEST_F(WeatherDialogsTest, NoWeatherDialogWhileAFieldHoldsARejectedValue) {
   ASSERT_FALSE(Field(1, 3)->GetValue());
   bool shown = false;
   WhenModal([&] {
-    for (QDialog* d : {static_cast<QDialog*>(app->SelectWEADialog),
-                       static_cast<QDialog*>(app->ChgViewDlg)})
+    for (QDialog* d : {static_cast<QDialog*>(Main().Dialog<TSelectWEADialog>()),
+                       static_cast<QDialog*>(Main().Dialog<TChgViewDlg>())})
       if (d->isVisible()) {
         shown = true;
         d->reject();
       }
   });
-  app->SelectLocationClick();
-  app->ChangeDataClick();
+  Main().Run(Command::SelectLocation);
+  Main().Run(Command::ChangeData);
   QApplication::processEvents();
   EXPECT_FALSE(shown);
 }
@@ -312,7 +312,7 @@ TEST_F(WeatherDialogsTest, NoWeatherDialogWhileAFieldHoldsARejectedValue) {
 // ---- Change or View Weather Data --------------------------------------------
 
 TEST_F(WeatherDialogsTest, EditingClearingAndCancel) {
-  TChgViewDlg& d = *app->ChgViewDlg;
+  TChgViewDlg& d = *Main().Dialog<TChgViewDlg>();
   const ProjectState before = state;
   d.AddNew = false;
   ASSERT_TRUE(d.FormActivate());
@@ -339,7 +339,7 @@ TEST_F(WeatherDialogsTest, EditingClearingAndCancel) {
 }
 
 TEST_F(WeatherDialogsTest, EnterInTheCityBoxIsOkAndInTheGridGoesDown) {
-  TChgViewDlg& d = *app->ChgViewDlg;
+  TChgViewDlg& d = *Main().Dialog<TChgViewDlg>();
   d.AddNew = false;
   WhenModal([&] {
     d.Grid->setFocus();
@@ -357,7 +357,7 @@ TEST_F(WeatherDialogsTest, EnterInTheCityBoxIsOkAndInTheGridGoesDown) {
 }
 
 TEST_F(WeatherDialogsTest, DeleteClearsTheSelectedCellsAndCtrlASelectsAll) {
-  TChgViewDlg& d = *app->ChgViewDlg;
+  TChgViewDlg& d = *Main().Dialog<TChgViewDlg>();
   d.AddNew = false;
   ASSERT_TRUE(d.FormActivate());
   d.show();
@@ -376,7 +376,7 @@ TEST_F(WeatherDialogsTest, DeleteClearsTheSelectedCellsAndCtrlASelectsAll) {
 }
 
 TEST_F(WeatherDialogsTest, PasteFromTheClipboardAndItsMessage) {
-  TChgViewDlg& d = *app->ChgViewDlg;
+  TChgViewDlg& d = *Main().Dialog<TChgViewDlg>();
   d.AddNew = false;
   ASSERT_TRUE(d.FormActivate());
   QApplication::clipboard()->setText("1\t2\t3\t4\t5\t6\t7\n11\t12\t13\t14\t15\t16\t17\n");
@@ -422,12 +422,12 @@ TEST_F(WeatherDialogsTest, ArchiveInSIWritesEnglishValuesAfterTheQuestion) {
 
 TEST_F(WeatherDialogsTest, AddNewDataAppendsLocationElevenThroughTheMenu) {
   WhenModal([&] {
-    TSelectWEAFileDlg& files = *app->SelectWEAFileDlg;
+    TSelectWEAFileDlg& files = *Main().Dialog<TSelectWEAFileDlg>();
     EXPECT_EQ(files.windowTitle(), "Select the Weather File");
     files.ListBox1->setCurrentRow(1);  // TEN.WEA
     files.OKBtnClick();
     WhenModal([&] {
-      TChgViewDlg& d = *app->ChgViewDlg;
+      TChgViewDlg& d = *Main().Dialog<TChgViewDlg>();
       EXPECT_TRUE(d.AddNew);
       EXPECT_EQ(state.LocationIndex, 11);
       d.CityName->setText("NEW TOWN ST");
@@ -446,11 +446,11 @@ TEST_F(WeatherDialogsTest, AddNewDataAppendsLocationElevenThroughTheMenu) {
 
 TEST_F(WeatherDialogsTest, AddModeCancelledLeavesTheLocationWithItsFile) {
   WhenModal([&] {
-    app->SelectWEAFileDlg->ListBox1->setCurrentRow(1);
-    app->SelectWEAFileDlg->OKBtnClick();
-    WhenModal([&] { app->ChgViewDlg->reject(); });
+    Main().Dialog<TSelectWEAFileDlg>()->ListBox1->setCurrentRow(1);
+    Main().Dialog<TSelectWEAFileDlg>()->OKBtnClick();
+    WhenModal([&] { Main().Dialog<TChgViewDlg>()->reject(); });
   });
-  app->AddDataClick();
+  Main().Run(Command::AddData);
   EXPECT_EQ(state.WeatherFileName, "CO.WEA");
   EXPECT_EQ(state.LocationIndex, 1);
   EXPECT_EQ(CountLocations(Wea("TEN.WEA")), 10);
@@ -459,7 +459,7 @@ TEST_F(WeatherDialogsTest, AddModeCancelledLeavesTheLocationWithItsFile) {
 // ---- Create New Data File ---------------------------------------------------
 
 TEST_F(WeatherDialogsTest, NewFileKeepsTheOrderOfCollecting) {
-  TCreateNewFile& d = *app->CreateNewFile;
+  TCreateNewFile& d = *Main().Dialog<TCreateNewFile>();
   d.FormActivate();
   d.ListBox2->item(2)->setSelected(true);
   d.IncludeBtnClick();
@@ -490,7 +490,7 @@ TEST_F(WeatherDialogsTest, NewFileKeepsTheOrderOfCollecting) {
 }
 
 TEST_F(WeatherDialogsTest, NewFileAddAndRemoveFollowTheKeyboard) {
-  TCreateNewFile& d = *app->CreateNewFile;
+  TCreateNewFile& d = *Main().Dialog<TCreateNewFile>();
   d.show();
   d.FormActivate();
   QApplication::setActiveWindow(&d);
@@ -517,8 +517,8 @@ TEST_F(WeatherDialogsTest, ImportEpwAddsToAnExistingFile) {
   const QString epw = QString(SOLMON_TEST_DATA) + "/USA_CA_Long.Beach.AP.722970_TMYx.2007-2021.epw";
   prompts.fileLists = {{epw}};
   WhenModal([&] {
-    app->ImportHourlyDlg->TargetBox->setEditText("TEN.WEA");
-    app->ImportHourlyDlg->OKBtnClick();
+    Main().Dialog<TImportHourlyDlg>()->TargetBox->setEditText("TEN.WEA");
+    Main().Dialog<TImportHourlyDlg>()->OKBtnClick();
   });
   Main().Item(Command::ImportHourly)->trigger();
   EXPECT_EQ(CountLocations(Wea("TEN.WEA")), 11);
@@ -534,9 +534,9 @@ TEST_F(WeatherDialogsTest, ImportTakesTmy3FilesAndSaysWhatWasCorrected) {
   ASSERT_TRUE(QFile::copy(QString(SOLMON_TEST_DATA) + "/AK-Bettles_Field.tmy3", tmy3));
   prompts.fileLists = {{tmy3}};
   WhenModal([&] {
-    EXPECT_EQ(app->ImportHourlyDlg->windowTitle(), "Import Hourly Weather");
-    app->ImportHourlyDlg->TargetBox->setEditText("HOURLY");
-    app->ImportHourlyDlg->OKBtnClick();
+    EXPECT_EQ(Main().Dialog<TImportHourlyDlg>()->windowTitle(), "Import Hourly Weather");
+    Main().Dialog<TImportHourlyDlg>()->TargetBox->setEditText("HOURLY");
+    Main().Dialog<TImportHourlyDlg>()->OKBtnClick();
   });
   EXPECT_EQ(Main().Item(Command::ImportHourly)->text(), "Import Hourly Weather...");
   Main().Item(Command::ImportHourly)->trigger();
@@ -559,13 +559,13 @@ TEST_F(WeatherDialogsTest, CalculateOverAllLocationsWritesTheFileAndSaysWhere) {
   state.LocationIndex = -3;
   const QString out = Path("cities.txt");
   WhenModal([&] {
-    TMulticityOutputDlg& d = *app->MulticityOutputDlg;
+    TMulticityOutputDlg& d = *Main().Dialog<TMulticityOutputDlg>();
     EXPECT_FALSE(d.SlopeGroupBox->isHidden());
     EXPECT_TRUE(d.FixedSlopeRB->text().startsWith("Fixed collector slope of "));
     d.FileNameBox->setText(out);
     d.OKBtnClick();
   });
-  app->CalculateClick();
+  Main().Run(Command::Calculate);
   QFile f(out);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   const QByteArray text = f.readAll();
@@ -579,8 +579,8 @@ TEST_F(WeatherDialogsTest, CalculateOverAllLocationsWritesTheFileAndSaysWhere) {
   // Cancel writes nothing.
   f.close();
   QFile::remove(out);
-  WhenModal([&] { app->MulticityOutputDlg->reject(); });
-  app->CalculateClick();
+  WhenModal([&] { Main().Dialog<TMulticityOutputDlg>()->reject(); });
+  Main().Run(Command::Calculate);
   EXPECT_FALSE(QFile::exists(out));
 }
 
@@ -589,10 +589,10 @@ TEST_F(WeatherDialogsTest, ABareOutputNameGoesBesideTheProject) {
   state.LocationIndex = -3;
   const QString started = QDir::currentPath();
   WhenModal([&] {
-    app->MulticityOutputDlg->FileNameBox->setText("bare-output.txt");
-    app->MulticityOutputDlg->OKBtnClick();
+    Main().Dialog<TMulticityOutputDlg>()->FileNameBox->setText("bare-output.txt");
+    Main().Dialog<TMulticityOutputDlg>()->OKBtnClick();
   });
-  app->CalculateClick();
+  Main().Run(Command::Calculate);
   EXPECT_TRUE(QFile::exists(Path("bare-output.txt")));
   EXPECT_FALSE(QFile::exists(started + "/bare-output.txt"));
   EXPECT_EQ(QDir::currentPath(), started);
@@ -609,10 +609,10 @@ TEST_F(WeatherDialogsTest, CalculateOverAllLocationsSaysTrailingBytes) {
   state.LocationIndex = -3;
   const QString out = Path("cities.txt");
   WhenModal([&] {
-    app->MulticityOutputDlg->FileNameBox->setText(out);
-    app->MulticityOutputDlg->OKBtnClick();
+    Main().Dialog<TMulticityOutputDlg>()->FileNameBox->setText(out);
+    Main().Dialog<TMulticityOutputDlg>()->OKBtnClick();
   });
-  app->CalculateClick();
+  Main().Run(Command::Calculate);
   QFile f(out);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll().count("\r\n"), 4);
@@ -631,26 +631,26 @@ TEST_F(WeatherDialogsTest, Screenshots) {
     EXPECT_TRUE(w->grab().save(QString(dir) + "/" + name + ".png"));
     w->hide();
   };
-  app->SelectWEADialog->FormActivate();
-  app->SelectWEADialog->StateB->setChecked(true);
-  save(app->SelectWEADialog, "select_weather_data");
-  app->SelectWEADialog->SearchBar->NearBox->setText("40.1, -105.3");
-  save(app->SelectWEADialog, "select_weather_data_near");
-  app->SelectWEADialog->reject();
-  app->ChgViewDlg->AddNew = false;
-  ASSERT_TRUE(app->ChgViewDlg->FormActivate());
-  app->ChgViewDlg->GridModel->setData(app->ChgViewDlg->GridModel->index(3, 1), "", Qt::EditRole);
-  save(app->ChgViewDlg, "change_or_view");
-  app->ChgViewDlg->reject();
-  app->CreateNewFile->FormActivate();
-  app->CreateNewFile->ListBox2->item(1)->setSelected(true);
-  app->CreateNewFile->IncludeBtnClick();
-  save(app->CreateNewFile, "create_new_data_file");
-  app->MulticityOutputDlg->FormActivate();
-  save(app->MulticityOutputDlg, "multicity_output");
-  save(app->SelectWEAFileDlg, "select_the_weather_file");
-  app->ImportHourlyDlg->FormActivate();
-  save(app->ImportHourlyDlg, "import_hourly");
+  Main().Dialog<TSelectWEADialog>()->FormActivate();
+  Main().Dialog<TSelectWEADialog>()->StateB->setChecked(true);
+  save(Main().Dialog<TSelectWEADialog>(), "select_weather_data");
+  Main().Dialog<TSelectWEADialog>()->SearchBar->NearBox->setText("40.1, -105.3");
+  save(Main().Dialog<TSelectWEADialog>(), "select_weather_data_near");
+  Main().Dialog<TSelectWEADialog>()->reject();
+  Main().Dialog<TChgViewDlg>()->AddNew = false;
+  ASSERT_TRUE(Main().Dialog<TChgViewDlg>()->FormActivate());
+  Main().Dialog<TChgViewDlg>()->GridModel->setData(Main().Dialog<TChgViewDlg>()->GridModel->index(3, 1), "", Qt::EditRole);
+  save(Main().Dialog<TChgViewDlg>(), "change_or_view");
+  Main().Dialog<TChgViewDlg>()->reject();
+  Main().Dialog<TCreateNewFile>()->FormActivate();
+  Main().Dialog<TCreateNewFile>()->ListBox2->item(1)->setSelected(true);
+  Main().Dialog<TCreateNewFile>()->IncludeBtnClick();
+  save(Main().Dialog<TCreateNewFile>(), "create_new_data_file");
+  Main().Dialog<TMulticityOutputDlg>()->FormActivate();
+  save(Main().Dialog<TMulticityOutputDlg>(), "multicity_output");
+  save(Main().Dialog<TSelectWEAFileDlg>(), "select_the_weather_file");
+  Main().Dialog<TImportHourlyDlg>()->FormActivate();
+  save(Main().Dialog<TImportHourlyDlg>(), "import_hourly");
 }
 
 }  // namespace

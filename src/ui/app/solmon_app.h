@@ -78,6 +78,22 @@ class TSOLMONApp : public QMainWindow, public WindowHooks, public SheetHost {
   void SetActiveEdit(TMyEdit* edit) override;
   void ChooseLocation() override { SelectLocationClick(); }
 
+  // WindowHooks.
+  void HideReportWindows() override;
+
+  // Start-up: the project named on the command line, else the defaults
+  // project. False when not even the defaults project could be read (the
+  // message has been shown).
+  bool Start(const QString& commandLineProject);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // What the print dialog sees of the main window (app_print.cpp).
+  class AppPrintHost;
+
   QMdiArea* MdiArea() const { return mdi_; }
   const AppPaths& Paths() const { return paths_; }
   // The help window (built when first asked for).
@@ -96,10 +112,6 @@ class TSOLMONApp : public QMainWindow, public WindowHooks, public SheetHost {
   // The millisecond tick count of the one-second rule (replaceable in tests).
   std::function<std::uint32_t()> TickSource;
 
-  // Start-up: the project named on the command line, else the defaults
-  // project. False when not even the defaults project could be read (the
-  // message has been shown).
-  bool Start(const QString& commandLineProject);
   // Reads a project and rebuilds the sheets; false (message shown, open
   // project unchanged) when it cannot be read; `whenUnreadable` is added to
   // the message then. Empty = the defaults project.
@@ -189,9 +201,6 @@ class TSOLMONApp : public QMainWindow, public WindowHooks, public SheetHost {
   // Runs the enabling rules of every menu now.
   void RefreshMenus() { menus_.Refresh(); }
 
-  // WindowHooks.
-  void HideReportWindows() override;
-
   // The layout of the sheets as they stand, into the project before a save.
   void CaptureLayout();
   // Every shown child window inside the workspace (TGForm::KeepInView).
@@ -200,11 +209,6 @@ class TSOLMONApp : public QMainWindow, public WindowHooks, public SheetHost {
   // system's scroll-bar thumb included (after an open).
   void ApplyDefaultPlaces();
 
- protected:
-  void closeEvent(QCloseEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
- private:
   MenuTable BuildMenuTable();
   void CreateWeatherDialogs();
   // A plot of the lines a builder made, in the plot window, in front.
