@@ -273,11 +273,11 @@ TEST_F(InputFormTest, ClosingASheetOnlyHidesIt) {
   TInputForm* f = Main().Sheet(2);
   f->close();
   EXPECT_EQ(Main().Sheet(2), f);
-  EXPECT_FALSE(f->IsVisible);
+  EXPECT_TRUE(f->isHidden());
   EXPECT_FALSE(f->isVisible());
   Main().Run(Command::CollectorWindow);
   EXPECT_TRUE(f->isVisible());
-  EXPECT_TRUE(f->IsVisible);
+  EXPECT_FALSE(f->isHidden());
 }
 
 }  // namespace

@@ -256,6 +256,23 @@ TEST_F(MainWindowTest, SaveTakesTheSheetsWhereTheyStandAndOpenPlacesThem) {
   EXPECT_GT(state.Layout.Sheets[3].Rect.Bottom, 300);  // the scroll-bar thumb is part of it
 }
 
+// Whether a sheet is shown is saved as the window stands, whether or not
+// the main window itself is on the screen.
+TEST_F(MainWindowTest, SaveTakesWhichSheetsAreShown) {
+  StartApp();
+  Sheet(2).close();
+  const auto savedVisible = [this](const char* name) {
+    prompts.files = {Path(name)};
+    Main().Run(Command::SaveAs);
+    ProjectState saved;
+    ReadProject(saved, Path(name).toStdString());
+    return std::pair{saved.Layout.Sheets[1].Visible, saved.Layout.Sheets[2].Visible};
+  };
+  EXPECT_EQ(savedVisible("closed.SMN"), (std::pair<std::uint8_t, std::uint8_t>{1, 0}));
+  app->hide();
+  EXPECT_EQ(savedVisible("offscreen.SMN"), (std::pair<std::uint8_t, std::uint8_t>{1, 0}));
+}
+
 TEST_F(MainWindowTest, SystemKindsCreateAndDestroyTheCollectorSheet) {
   StartApp();
   Main().Run({Command::System, 4});

@@ -90,7 +90,7 @@ TEST_F(OutputFormTest, ClosingAReportOnlyHidesIt) {
   thermal->BringToFront();
   thermal->close();
   EXPECT_EQ(Main().Report(kThermalWindow), thermal);
-  EXPECT_FALSE(thermal->IsVisible);
+  EXPECT_TRUE(thermal->isHidden());
   ASSERT_TRUE(Main().OpenMenu(MenuId::Window));
   EXPECT_TRUE(Main().Item(Command::ThermalWindow)->isEnabled());
   Main().Item(Command::ThermalWindow)->trigger();

@@ -335,7 +335,6 @@ void TPlotForm::FitPaintBox() {
   if (PaintBox->minimumSize() != wanted) PaintBox->setMinimumSize(wanted);
 }
 
-void TPlotForm::FormActivate() { IsVisible = true; }
 
 // The client area from the plot's origin, drawn for the clipboard: curves
 // and symbols not cut at the plot area, every Y label drawn.

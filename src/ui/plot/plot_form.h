@@ -90,7 +90,6 @@ class TPlotForm : public TGForm {
   // Prints plot pn (1-based) as an item of a print job.
   void Print(int pn, PlotCanvas& printer, PrintJobHooks& job, const PlotPrintSetup& setup);
 
-  void FormActivate() override;
   // Window pixels of the plot per logical pixel of the screen.
   double Scale() const;
   // The scroll range after a paint.

@@ -21,7 +21,7 @@ class TSOLMONApp::AppPrintHost : public PrintHost {
   QString ProjectFileName() const override { return app_.FileName; }
   QString SaveFolder() const override { return app_.Paths().WritableFolderFor(app_.FileName); }
   void FocusActiveChild() override {
-    if (TGForm* child = app_.ActiveChild; child && child->IsVisible) {
+    if (TGForm* child = app_.ActiveChild; child && !child->isHidden()) {
       child->BringToFront();
       child->setFocus();
     }

@@ -177,7 +177,7 @@ void TPrintDlg::FormActivate() {
         const TOutputForm* report = host_.Report(tag);
         const bool current = report && host_.ResultsValid();
         box->setEnabled(current);
-        box->setChecked(current && report->IsVisible);
+        box->setChecked(current && !report->isHidden());
       }
     }
     PlotBox->clear();

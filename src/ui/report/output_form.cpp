@@ -78,7 +78,6 @@ void TOutputForm::FormActivate() {
   const QFontMetrics metrics(PainterCanvas::ReportFont());
   out.ScreenFontHeight = PainterCanvas::ReportFont().pixelSize();
   out.ScreenGWidth = metrics.horizontalAdvance('g');
-  IsVisible = true;
   HelpContext = Tag() == kThermalWindow ? 2100 + Host().State().SheetKind[1] : 2200;
 }
 

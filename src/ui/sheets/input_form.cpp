@@ -469,7 +469,6 @@ void TInputForm::FormActivate() {
   setCursor(Qt::ArrowCursor);
   model_->ApplyAllChoices();
   RefreshRows();
-  IsVisible = true;
   // The character metrics a printout of the sheet is laid out with.
   const QFont font = rows_[1].Caption->font();
   ReportOutput& out = Host().Output();
