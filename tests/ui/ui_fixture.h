@@ -208,7 +208,8 @@ inline TChgViewDlg& EditJanuaryTemperature(TSOLMONApp& app) {
   TChgViewDlg& d = *MainWindowProbe(app).Dialog<TChgViewDlg>();
   d.AddNew = false;
   EXPECT_TRUE(d.FormActivate());
-  EXPECT_TRUE(d.GridModel->setData(d.GridModel->index(1, 2), "20", Qt::EditRole));
+  TWeatherGridModel* grid = FindChild<TWeatherGridModel>(d, "GridModel");
+  EXPECT_TRUE(grid->setData(grid->index(1, 2), "20", Qt::EditRole));
   return d;
 }
 

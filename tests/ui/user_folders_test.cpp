@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -154,10 +155,11 @@ TEST_F(UserFoldersTest, ASingleByteNameShowsAsItsLettersAndIsStoredBackSingleByt
   EXPECT_EQ(Main().Sheet(1)->Controls(1).Edit->text(), QString::fromUtf8("Z\xc3\x9cRICH CHE"));
   TSelectWEADialog& d = *Main().Dialog<TSelectWEADialog>();
   d.FormActivate();
-  ASSERT_GT(d.ListBox2->count(), 1);
-  EXPECT_EQ(d.ListBox2->item(1)->text(), QString::fromUtf8("Z\xc3\x9cRICH CHE"));
-  d.ListBox2->setCurrentRow(0);  // MADISON WI
-  d.ListBox2->setCurrentRow(1);
+  QListWidget* locations = testing::FindChild<QListWidget>(d, "ListBox2");
+  ASSERT_GT(locations->count(), 1);
+  EXPECT_EQ(locations->item(1)->text(), QString::fromUtf8("Z\xc3\x9cRICH CHE"));
+  locations->setCurrentRow(0);  // MADISON WI
+  locations->setCurrentRow(1);
   d.OKBtnClick();
   EXPECT_EQ(state.LocationName, "Z\xdcRICH CHE");
 }
