@@ -19,6 +19,7 @@
 namespace solmon::ui {
 namespace {
 
+using testing::FindChild;
 using testing::PlotWindowTest;
 
 class PlotFormTest : public PlotWindowTest {
@@ -117,26 +118,27 @@ TEST_F(PlotFormTest, ResizingToTwiceTheWidthKeepsTextsInTheirPlace) {
 TEST_F(PlotFormTest, TheTabMenuRenamesAndDeletes) {
   AnswerTabDialog([](TTabInfoDlg& d) {
     EXPECT_EQ(d.windowTitle(), "Information for Plot 1");
-    EXPECT_EQ(d.TitleEdit->text(), "Plot 1");
-    d.TitleEdit->setText("Temperatures");
-    d.OKBtn->click();
+    QLineEdit* title = FindChild<QLineEdit>(d, "TitleEdit");
+    EXPECT_EQ(title->text(), "Plot 1");
+    title->setText("Temperatures");
+    FindChild<QPushButton>(d, "OKBtn")->click();
   });
   form->PlotTabControlMouseDown(0);
   EXPECT_EQ(form->PlotTabControl->tabText(0), "Temperatures");
   EXPECT_EQ(state.Plots.PlotList()[0].Info.Title.Text(), "Temperatures");
 
-  AnswerTabDialog([](TTabInfoDlg& d) { d.CancelBtn->click(); });
+  AnswerTabDialog([](TTabInfoDlg& d) { FindChild<QPushButton>(d, "CancelBtn")->click(); });
   form->PlotTabControlMouseDown(1);
   EXPECT_EQ(state.Plots.Count(), 2);
 
-  AnswerTabDialog([](TTabInfoDlg& d) { d.DeleteBtn->click(); });
+  AnswerTabDialog([](TTabInfoDlg& d) { FindChild<QPushButton>(d, "DeleteBtn")->click(); });
   form->PlotTabControlMouseDown(1);
   ASSERT_EQ(state.Plots.Count(), 1);
   EXPECT_EQ(state.Plots.CurrentPlot(), 1);
   EXPECT_EQ(form->PlotTabControl->count(), 1);
   EXPECT_TRUE(form->isVisible());
 
-  AnswerTabDialog([](TTabInfoDlg& d) { d.DeleteBtn->click(); });
+  AnswerTabDialog([](TTabInfoDlg& d) { FindChild<QPushButton>(d, "DeleteBtn")->click(); });
   form->PlotTabControlMouseDown(0);
   EXPECT_EQ(state.Plots.Count(), 0);
   EXPECT_FALSE(form->isVisible());  // the last plot gone, the window goes

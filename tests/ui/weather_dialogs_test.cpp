@@ -483,7 +483,6 @@ TEST_F(WeatherDialogsTest, PasteFromTheClipboardAndItsMessage) {
 TEST_F(WeatherDialogsTest, ArchiveInSIWritesEnglishValuesAfterTheQuestion) {
   ASSERT_EQ(state.UnitSystem, kSI);
   TChgViewDlg& d = testing::EditJanuaryTemperature(*app);
-  const ChangeControls c(d);
   prompts.answers = {MessageButton::Cancel};
   d.ArchiveClick();
   EXPECT_EQ(prompts.messages.back(),

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QMdiArea>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <ostream>
@@ -144,7 +145,7 @@ TEST_F(WindowPlaceTest, ReportsAndThePlotWindowOpenInsideASmallWorkspace) {
   WhenModal([] {
     auto* d = qobject_cast<TParametricDlg*>(QApplication::activeModalWidget());
     ASSERT_NE(d, nullptr);
-    d->OKBtn->click();
+    testing::FindChild<QPushButton>(*d, "OKBtn")->click();
   });
   Main().Run(Command::ParametricPlot);
   ASSERT_EQ(state.Plots.Count(), 1);

@@ -216,7 +216,7 @@ void TPlotForm::PlotTabControlMouseDown(int index) {
   dialog.exec();
   switch (dialog.Outcome()) {
     case TTabInfoDlg::Renamed: {
-      const std::string title = ToSingleByte(dialog.TitleEdit->text());
+      const std::string title = ToSingleByte(dialog.Title());
       Plots().MPtr()->Info.Title.SetText(title);
       PlotTabControl->setTabText(index, FromSingleByte(Plots().MPtr()->Info.Title.Text()));
       Changed();
