@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -105,8 +106,9 @@ TEST_F(UserFoldersTest, FileDialogsStartInTheDocumentsFolderWhileTheDefaultsAreO
     Main().Run(Command::Open);
     Main().Run(Command::SaveAs);
     QTimer::singleShot(0, app.get(), [this] {
-      Main().Dialog<TPrintDlg>()->OKBtn->click();  // to a PDF file: its dialog, cancelled
-      Main().Dialog<TPrintDlg>()->CancelBtn->click();
+      const TPrintDlg& print = *Main().Dialog<TPrintDlg>();
+      testing::FindChild<QPushButton>(print, "OKBtn")->click();  // to a PDF file: its dialog, cancelled
+      testing::FindChild<QPushButton>(print, "CancelBtn")->click();
     });
     Main().Run(Command::ExportPdf);
     return prompts.startFolders;
