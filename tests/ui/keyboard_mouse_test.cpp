@@ -16,6 +16,7 @@
 namespace solmon::ui {
 namespace {
 
+using testing::FindChild;
 using testing::UiTest;
 
 class KeyboardMouseTest : public UiTest {
@@ -33,8 +34,10 @@ class KeyboardMouseTest : public UiTest {
     QApplication::processEvents();
     return econ;
   }
+  // The sheet's scroll box.
+  static QScrollArea* ScrollBox(const TInputForm& sheet) { return FindChild<QScrollArea>(sheet, "ScrollBox"); }
   static bool InView(TInputForm& sheet, QWidget* w) {
-    const QWidget* viewport = sheet.ScrollBox->viewport();
+    const QWidget* viewport = ScrollBox(sheet)->viewport();
     const QRect at(w->mapTo(viewport, QPoint(0, 0)), w->size());
     return viewport->rect().contains(at);
   }
@@ -133,7 +136,7 @@ TEST_F(KeyboardMouseTest, TheWheelScrollsTheSheetOverAChoiceBoxThatWasNotClicked
   Field(3, 2)->setFocus(Qt::MouseFocusReason);
   const int selection = detail->currentIndex();
   state.Modified = false;
-  QScrollBar* bar = econ.ScrollBox->verticalScrollBar();
+  QScrollBar* bar = ScrollBox(econ)->verticalScrollBar();
   ASSERT_GT(bar->maximum(), 0);
   ASSERT_EQ(bar->value(), 0);
   Wheel(detail, 1);
@@ -156,9 +159,9 @@ TEST_F(KeyboardMouseTest, UpAndDownKeepTheFocusedRowInView) {
   for (QWidget* last = nullptr; QApplication::focusWidget() != last && moves < 40; ++moves) {
     last = QApplication::focusWidget();
     QTest::keyClick(last, Qt::Key_Down);
-    ASSERT_TRUE(InView(econ, QApplication::focusWidget())) << "after " << moves + 1 << " presses of Down " << QApplication::focusWidget()->metaObject()->className() << " " << QApplication::focusWidget()->geometry().y() << " bar " << econ.ScrollBox->verticalScrollBar()->value() << " vp " << econ.ScrollBox->viewport()->height();
+    ASSERT_TRUE(InView(econ, QApplication::focusWidget())) << "after " << moves + 1 << " presses of Down " << QApplication::focusWidget()->metaObject()->className() << " " << QApplication::focusWidget()->geometry().y() << " bar " << ScrollBox(econ)->verticalScrollBar()->value() << " vp " << ScrollBox(econ)->viewport()->height();
   }
-  EXPECT_GT(econ.ScrollBox->verticalScrollBar()->value(), 0);
+  EXPECT_GT(ScrollBox(econ)->verticalScrollBar()->value(), 0);
   for (int i = 0; i < moves; ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
     ASSERT_TRUE(InView(econ, QApplication::focusWidget())) << "after " << i + 1 << " presses of Up";

@@ -35,11 +35,12 @@ TEST_F(OutputFormTest, TheThermalReportPaintsAndCopiesTheResults) {
   EXPECT_FALSE(report->isVisible());
   report->BringToFront();
   QApplication::processEvents();
-  EXPECT_EQ(report->HelpContext, 2102);
+  EXPECT_EQ(report->WindowHelpContext(), 2102);
   // The grab paints the window, which sets the scroll range to the table.
   report->grab();
-  EXPECT_GT(report->PaintBox1->height(), 13 * 17);
-  EXPECT_EQ(report->PaintBox1->width(), Px(445 + 25));  // the right edge of the f column
+  const QWidget* paintBox = testing::FindChild<QWidget>(*report, "PaintBox1");
+  EXPECT_GT(paintBox->height(), 13 * 17);
+  EXPECT_EQ(paintBox->width(), Px(445 + 25));  // the right edge of the f column
 
   Main().Run(Command::CopyWindow);
   ReportOutput out;

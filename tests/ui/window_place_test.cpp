@@ -125,9 +125,8 @@ TEST_F(WindowPlaceTest, ASheetTallerThanTheWorkspaceIsMadeShorterInWholeRows) {
   EXPECT_GT(system.y() + system.height(), Workspace().height() - Px(25) - 2)
       << "as tall as it can be";
   // The height stays snapped to whole rows.
-  const int scrollBar = system.ScrollBox->horizontalScrollBar()->isVisible()
-                            ? system.ScrollBox->horizontalScrollBar()->height()
-                            : 0;
+  const QScrollBar* bar = testing::FindChild<QScrollArea>(system, "ScrollBox")->horizontalScrollBar();
+  const int scrollBar = bar->isVisible() ? bar->height() : 0;
   EXPECT_EQ((system.ClientSize().height() - 2 - scrollBar) % Px(25), 0);
   EXPECT_EQ(SavedRects("short.SMN"), SeedRects());
 }

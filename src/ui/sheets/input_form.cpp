@@ -220,6 +220,7 @@ TInputForm::TInputForm(SheetHost& host, int w) : TGForm(host, w), host_(host) {
   model_ = std::make_unique<SheetModel>(host.State(), Tag());
   setWindowTitle(QString::fromStdString(model_->Title()));
   ScrollBox = new QScrollArea;
+  ScrollBox->setObjectName("ScrollBox");
   ScrollBox->setFrameShape(QFrame::NoFrame);
   ScrollBox->setAutoFillBackground(true);
   SetBackground(ScrollBox, Qt::white);
