@@ -1,8 +1,8 @@
 #pragma once
 // What the window tests reach inside the main window beyond its public
-// surface: its menus and items by command, a command run as a direct call
-// runs it (the item's rule aside), its child windows, the dialogs it owns
-// and its file names.
+// surface: its menus and items by command, a command run (the item's rule
+// aside, as a direct call), its child windows, the dialogs it owns and its
+// file names.
 
 #include <QAction>
 #include <QList>

@@ -79,8 +79,8 @@ class MenuTable {
   bool Allowed(CommandKey key) const;
   // True when `keys` is the shortcut of an item that is enabled now.
   bool IsLiveShortcut(const QKeySequence& keys) const;
-  // The item's command itself, without its rule (each command checks what
-  // it needs), as a direct call runs it.
+  // Runs the item's command itself, its rule aside (each command checks
+  // what it needs).
   void Run(CommandKey key) const;
 
   // The built menus and items.

@@ -21,7 +21,6 @@
 #include "ui/sheets/sheet_host.h"
 
 class QMdiArea;
-class QMenu;
 class QAction;
 
 namespace solmon::ui {
