@@ -19,15 +19,15 @@ class CalculateTest : public testing::SampleProjectUiTest {};
 
 TEST_F(CalculateTest, ShowsTheThermalAndEconomicReports) {
   Start();
-  app->CalculateClick();
+  Main().Run(Command::Calculate);
   EXPECT_TRUE(state.ResultsValid);
-  TOutputForm* thermal = app->Report(kThermalWindow);
-  TOutputForm* econ = app->Report(kEconomicWindow);
+  TOutputForm* thermal = Main().Report(kThermalWindow);
+  TOutputForm* econ = Main().Report(kEconomicWindow);
   ASSERT_NE(thermal, nullptr);
   ASSERT_NE(econ, nullptr);
   EXPECT_TRUE(thermal->isVisible());
   EXPECT_TRUE(econ->isVisible());
-  EXPECT_EQ(app->MdiArea()->activeSubWindow(), econ);
+  EXPECT_EQ(Main().MdiArea()->activeSubWindow(), econ);
   EXPECT_GT(state.Results.MonthlyResults[13][1], 0);  // some solar energy in the year
   EXPECT_TRUE(prompts.messages.empty());
   const auto text = thermal->CopyText();
@@ -46,20 +46,20 @@ TEST_F(CalculateTest, ShowsTheThermalAndEconomicReports) {
 TEST_F(CalculateTest, TheReportsCaptionsNameTheLocation) {
   seed.LocationName = "MADISON WI";
   Start();
-  app->CalculateClick();
+  Main().Run(Command::Calculate);
   const QString dash = QString::fromUtf8(" \u2013 ");
-  EXPECT_EQ(app->Report(kThermalWindow)->windowTitle(), "Thermal Output" + dash + "MADISON WI");
-  EXPECT_EQ(app->Report(kEconomicWindow)->windowTitle(), "Economics Output" + dash + "MADISON WI");
-  const auto text = app->Report(kThermalWindow)->CopyText();
+  EXPECT_EQ(Main().Report(kThermalWindow)->windowTitle(), "Thermal Output" + dash + "MADISON WI");
+  EXPECT_EQ(Main().Report(kEconomicWindow)->windowTitle(), "Economics Output" + dash + "MADISON WI");
+  const auto text = Main().Report(kThermalWindow)->CopyText();
 
   state.LocationName = "Z\xdcRICH CHE";  // single-byte, as the weather files hold it
   state.InvalidateResults();
-  app->CalculateClick();
-  EXPECT_EQ(app->Report(kThermalWindow)->windowTitle(),
+  Main().Run(Command::Calculate);
+  EXPECT_EQ(Main().Report(kThermalWindow)->windowTitle(),
             "Thermal Output" + dash + QString::fromUtf8("Z\xc3\x9cRICH CHE"));
-  EXPECT_EQ(app->Report(kEconomicWindow)->windowTitle(),
+  EXPECT_EQ(Main().Report(kEconomicWindow)->windowTitle(),
             "Economics Output" + dash + QString::fromUtf8("Z\xc3\x9cRICH CHE"));
-  EXPECT_EQ(app->Report(kThermalWindow)->CopyText(), text);
+  EXPECT_EQ(Main().Report(kThermalWindow)->CopyText(), text);
 }
 
 TEST_F(CalculateTest, TheReportsOpenBesideTheSheetsWhenThereIsRoom) {
@@ -69,9 +69,9 @@ TEST_F(CalculateTest, TheReportsOpenBesideTheSheetsWhenThereIsRoom) {
   Start();
   app->resize(1900, 1000);
   QApplication::processEvents();
-  app->CalculateClick();
-  const QRect thermal = app->Report(kThermalWindow)->geometry();
-  const QRect econ = app->Report(kEconomicWindow)->geometry();
+  Main().Run(Command::Calculate);
+  const QRect thermal = Main().Report(kThermalWindow)->geometry();
+  const QRect econ = Main().Report(kEconomicWindow)->geometry();
   EXPECT_FALSE(thermal.intersects(econ));
   for (int w = 1; w <= 3; ++w) {
     EXPECT_FALSE(thermal.intersects(Sheet(w).geometry())) << w;
@@ -81,32 +81,32 @@ TEST_F(CalculateTest, TheReportsOpenBesideTheSheetsWhenThereIsRoom) {
 
 TEST_F(CalculateTest, OpeningAProjectHidesTheReportsOfTheOldOne) {
   Start();
-  app->CalculateClick();
-  ASSERT_TRUE(app->Report(kThermalWindow)->isVisible());
+  Main().Run(Command::Calculate);
+  ASSERT_TRUE(Main().Report(kThermalWindow)->isVisible());
   prompts.files = {Path(kDefaultsFile)};
-  app->OpenClick();
-  EXPECT_FALSE(app->Report(kThermalWindow)->isVisible());
-  EXPECT_FALSE(app->Report(kEconomicWindow)->isVisible());
+  Main().Run(Command::Open);
+  EXPECT_FALSE(Main().Report(kThermalWindow)->isVisible());
+  EXPECT_FALSE(Main().Report(kEconomicWindow)->isVisible());
   EXPECT_FALSE(state.ResultsValid);
-  ASSERT_TRUE(app->MenuOpened(app->WindowMenu));
-  EXPECT_FALSE(app->ThermalWindowItem->isEnabled());
+  ASSERT_TRUE(Main().OpenMenu(MenuId::Window));
+  EXPECT_FALSE(Main().Item(Command::ThermalWindow)->isEnabled());
 }
 
 TEST_F(CalculateTest, TheFluidQuestionCanStopTheRun) {
   seed.SetParamValue(2, 1, 12, 1.3);  // kJ/kg-C: implausible for a liquid system
   Start();
   prompts.yesNo = false;
-  app->CalculateClick();
+  Main().Run(Command::Calculate);
   ASSERT_EQ(prompts.messages.size(), 1u);
   EXPECT_EQ(prompts.messages[0],
             "Check collector specific heat: The collector fluid specific heat is  1.30 "
             "kJ/kg-C (water: about 4.19 kJ/kg-C).  Is this value correct?");
   EXPECT_FALSE(state.ResultsValid);
-  ASSERT_NE(app->Report(kThermalWindow), nullptr);
-  EXPECT_FALSE(app->Report(kThermalWindow)->isVisible());
+  ASSERT_NE(Main().Report(kThermalWindow), nullptr);
+  EXPECT_FALSE(Main().Report(kThermalWindow)->isVisible());
   prompts.yesNo = true;
-  app->CalculateClick();
-  EXPECT_TRUE(app->Report(kThermalWindow)->isVisible());
+  Main().Run(Command::Calculate);
+  EXPECT_TRUE(Main().Report(kThermalWindow)->isVisible());
 }
 
 // On screen the question wraps between words, never inside "kJ/kg-C".
@@ -131,7 +131,7 @@ TEST(FluidQuestionBox, AUnitIsNotBrokenAtItsHyphen) {
 TEST_F(CalculateTest, CalculationMessagesAreShownAfterTheRun) {
   seed.SetParamValue(1, 2, 2, 500);  // liters/m^2: beyond what the storage correlation covers
   Start();
-  app->CalculateClick();
+  Main().Run(Command::Calculate);
   ASSERT_FALSE(prompts.messages.empty());
   EXPECT_EQ(prompts.kinds.back(), 1);
   EXPECT_NE(prompts.messages.back().find(MessageText(31)), std::string::npos);
@@ -145,13 +145,13 @@ TEST_F(CalculateTest, LocationNumberZeroShowsTheReportsOfTheStoredLocation) {
   EXPECT_EQ(Sheet(1).Model().Row(1).Text, "MADISON WI");
   bool asked = false;
   WhenModal([&] {
-    asked = app->MulticityOutputDlg->isVisible();
-    if (asked) app->MulticityOutputDlg->reject();
+    asked = Main().Dialog<TMulticityOutputDlg>()->isVisible();
+    if (asked) Main().Dialog<TMulticityOutputDlg>()->reject();
   });
-  app->CalculateClick();
+  Main().Run(Command::Calculate);
   EXPECT_FALSE(asked);
   EXPECT_TRUE(state.ResultsValid);
-  EXPECT_TRUE(app->Report(kThermalWindow)->isVisible());
+  EXPECT_TRUE(Main().Report(kThermalWindow)->isVisible());
 }
 
 TEST_F(CalculateTest, AllLocationsAskForTheOutputAndShowNoReports) {
@@ -160,13 +160,13 @@ TEST_F(CalculateTest, AllLocationsAskForTheOutputAndShowNoReports) {
   Start();
   bool asked = false;
   WhenModal([&] {
-    asked = app->MulticityOutputDlg->isVisible();
-    app->MulticityOutputDlg->reject();
+    asked = Main().Dialog<TMulticityOutputDlg>()->isVisible();
+    Main().Dialog<TMulticityOutputDlg>()->reject();
   });
-  app->CalculateClick();
+  Main().Run(Command::Calculate);
   EXPECT_TRUE(asked);
   EXPECT_TRUE(prompts.messages.empty());
-  EXPECT_FALSE(app->Report(kThermalWindow)->isVisible());
+  EXPECT_FALSE(Main().Report(kThermalWindow)->isVisible());
   EXPECT_FALSE(state.ResultsValid);
 }
 

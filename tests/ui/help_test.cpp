@@ -29,7 +29,7 @@ std::vector<std::pair<QString, int>> MenuContexts(TSOLMONApp& app) {
   std::vector<std::pair<QString, int>> items;
   for (QAction* menu : app.menuBar()->actions())
     for (QAction* a : menu->menu()->actions()) {
-      if (a->isSeparator() || app.RecentItems.contains(a)) continue;
+      if (a->isSeparator() || testing::MainWindowProbe(app).RecentItems().contains(a)) continue;
       const QVariant context = a->property("HelpContext");
       items.emplace_back(menu->text() + " > " + a->text(), context.isValid() ? context.toInt() : 0);
     }
@@ -61,7 +61,7 @@ class HelpTest : public UiTest {
     QFile::copy(SOLMON_BINARY_DIR "/bin/SOLMON.html", Path(kHelpFile));
     StartApp();
   }
-  QString Fragment() { return app->HelpWindow().Browser()->source().fragment(); }
+  QString Fragment() { return Main().HelpWindow().Browser()->source().fragment(); }
 };
 
 TEST_F(HelpTest, EveryMenuCommandParameterAndReportHasItsTopic) {
@@ -85,9 +85,9 @@ TEST_F(HelpTest, EveryMenuCommandParameterAndReportHasItsTopic) {
 
 TEST_F(HelpTest, F1InAFieldShowsItsOwnTopicWithUnitsInBothSystems) {
   QTest::keyClick(Field(1, 3), Qt::Key_F1);  // "Building UA (0 if only DHW)", parameter 19
-  ASSERT_TRUE(app->HelpWindow().isVisible());
+  ASSERT_TRUE(Main().HelpWindow().isVisible());
   EXPECT_EQ(Fragment(), "topic1019");
-  QTextBrowser* b = app->HelpWindow().Browser();
+  QTextBrowser* b = Main().HelpWindow().Browser();
   // The topic stands at the top of the view, not the page's beginning.
   EXPECT_GT(b->verticalScrollBar()->value(), 0);
   const QString shown = b->cursorForPosition(QPoint(5, 5)).block().text();
@@ -97,18 +97,18 @@ TEST_F(HelpTest, F1InAFieldShowsItsOwnTopicWithUnitsInBothSystems) {
 
 TEST_F(HelpTest, F1InAReportAndInThePlotWindowShowsTheirTopics) {
   prompts.yesNo = true;
-  app->CalculateClick();
-  TOutputForm* thermal = app->Report(kThermalWindow);
+  Main().Run(Command::Calculate);
+  TOutputForm* thermal = Main().Report(kThermalWindow);
   ASSERT_NE(thermal, nullptr);
   thermal->BringToFront();
   QTest::keyClick(thermal, Qt::Key_F1);
   EXPECT_EQ(Fragment(), HelpAnchor(2100 + state.SheetKind[1]));
-  QTest::keyClick(app->PlotForm(), Qt::Key_F1);
+  QTest::keyClick(Main().PlotForm(), Qt::Key_F1);
   EXPECT_EQ(Fragment(), "topic2300");
 }
 
 TEST_F(HelpTest, BackForwardContentsAndFind) {
-  THelpWindow& help = app->HelpWindow();
+  THelpWindow& help = Main().HelpWindow();
   app->ShowHelpTopic(701);
   app->ShowHelpTopic(1004);
   help.Browser()->backward();
@@ -126,10 +126,10 @@ TEST_F(HelpTest, Screenshots) {
   if (!dir) GTEST_SKIP() << "set SOLMON_SCREENSHOTS=DIR to save the help window as a picture";
   QTest::keyClick(Field(1, 3), Qt::Key_F1);
   QApplication::processEvents();
-  EXPECT_TRUE(app->HelpWindow().grab().save(QString(dir) + "/help_building_ua.png"));
+  EXPECT_TRUE(Main().HelpWindow().grab().save(QString(dir) + "/help_building_ua.png"));
   app->ShowHelpTopic(0);
   QApplication::processEvents();
-  EXPECT_TRUE(app->HelpWindow().grab().save(QString(dir) + "/help_contents.png"));
+  EXPECT_TRUE(Main().HelpWindow().grab().save(QString(dir) + "/help_contents.png"));
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ class InputFormTest : public UiTest {
 
 TEST_F(InputFormTest, EverySheetKindIsBuiltFromTheCatalogue) {
   for (int kind = 1; kind <= 9; ++kind) {
-    app->ChooseSystem(kind);
+    Main().Run({Command::System, kind});
     TInputForm& f = Sheet(1);
     EXPECT_EQ(f.windowTitle().toStdString(), SheetTitle(1, kind));
     ASSERT_EQ(f.NInfo(), SheetRowCount(1, kind));
@@ -55,21 +55,21 @@ TEST_F(InputFormTest, EverySheetKindIsBuiltFromTheCatalogue) {
         EXPECT_EQ(c.Caption->Tag, row);
       }
     }
-    EXPECT_EQ(app->Sheet(2) != nullptr, kind != 4 && kind != 5 && kind != 8) << kind;
+    EXPECT_EQ(Main().Sheet(2) != nullptr, kind != 4 && kind != 5 && kind != 8) << kind;
   }
-  app->ChooseSystem(2);
+  Main().Run({Command::System, 2});
   for (int kind = 1; kind <= 5; ++kind) {
-    app->ChooseCollector(kind);
+    Main().Run({Command::Collector, kind});
     EXPECT_EQ(Sheet(2).windowTitle().toStdString(), SheetTitle(2, kind));
     EXPECT_EQ(Sheet(2).NInfo(), SheetRowCount(2, kind));
   }
-  app->EconomicsOn();
+  Main().Run(Command::EconomicsOn);
   EXPECT_EQ(Sheet(3).NInfo(), 28);
   EXPECT_EQ(Sheet(3).Controls(1).Toggle->currentText(), "Brief");
 }
 
 TEST_F(InputFormTest, AChoiceGreysItsRowsAndKeepsTheirValues) {
-  app->ChooseSystem(1);
+  Main().Run({Command::System, 1});
   TInputForm& f = Sheet(1);
   f.Controls(13).Toggle->setCurrentIndex(1);  // "Duct losses": No
   emit f.Controls(13).Toggle->activated(1);
@@ -140,8 +140,8 @@ TEST_F(InputFormTest, ACorrectionTypedWithinTheSecondIsStoredAtOnce) {
   EXPECT_FALSE(eff->HasError());
   EXPECT_EQ(state.ParamValue(1, 2, 5), 85);
   // The sheet shows what the project holds, also after it is drawn again.
-  app->SwitchUnits(1);
-  app->SwitchUnits(0);
+  Main().Run(Command::EnglishUnits);
+  Main().Run(Command::SIUnits);
   EXPECT_EQ(eff->text(), "85.00");
 }
 
@@ -152,21 +152,21 @@ TEST_F(InputFormTest, UpAndDownMoveBetweenTheSheetsControls) {
   EXPECT_TRUE(Sheet(1).Controls(6).Toggle->hasFocus());
   QTest::keyClick(Sheet(1).Controls(6).Toggle, Qt::Key_Up);
   EXPECT_TRUE(eff->hasFocus());
-  EXPECT_EQ(app->ActiveEdit, eff);
+  EXPECT_EQ(Main().ActiveEdit(), eff);
 }
 
 TEST_F(InputFormTest, F1ShowsTheTopicOfTheFieldOrTheMenuItem) {
   WriteFile(Path(kHelpFile), "<html><a name=\"topic1005\"></a><a name=\"topic1004\"></a>"
                              "<a name=\"topic701\"></a></html>");
   QTest::keyClick(Field(1, 5), Qt::Key_F1);  // parameter 5
-  const auto fragment = [this] { return app->HelpWindow().Browser()->source().fragment(); };
-  EXPECT_TRUE(app->HelpWindow().isVisible());
-  EXPECT_EQ(app->HelpWindow().Browser()->source().toLocalFile(), Path(kHelpFile));
+  const auto fragment = [this] { return Main().HelpWindow().Browser()->source().fragment(); };
+  EXPECT_TRUE(Main().HelpWindow().isVisible());
+  EXPECT_EQ(Main().HelpWindow().Browser()->source().toLocalFile(), Path(kHelpFile));
   EXPECT_EQ(fragment(), "topic1005");
   QTest::keyClick(Sheet(1).Controls(4).Toggle, Qt::Key_F1);  // "Fuel", parameter 4
   EXPECT_EQ(fragment(), "topic1004");
-  app->RunMenu->setActiveAction(app->CalculateItem);
-  QTest::keyClick(app->RunMenu, Qt::Key_F1);
+  Main().Menu(MenuId::Run)->setActiveAction(Main().Item(Command::Calculate));
+  QTest::keyClick(Main().Menu(MenuId::Run), Qt::Key_F1);
   EXPECT_EQ(fragment(), "topic701");
   EXPECT_TRUE(prompts.opened.empty());
 }
@@ -178,7 +178,7 @@ TEST_F(InputFormTest, TheFocusedRowsCaptionIsYellow) {
   EXPECT_EQ(f.Controls(3).Caption->palette().color(QPalette::Window), QColor(Qt::white));
   f.HandleClick(-6);  // the caption of a choice row focuses its box
   EXPECT_TRUE(f.Controls(6).Toggle->hasFocus());
-  EXPECT_EQ(app->ActiveEdit, nullptr);
+  EXPECT_EQ(Main().ActiveEdit(), nullptr);
   EXPECT_EQ(f.Controls(6).Caption->palette().color(QPalette::Window), QColor(Qt::yellow));
   EXPECT_EQ(f.Controls(5).Caption->palette().color(QPalette::Window), QColor(Qt::white));
 }
@@ -186,15 +186,15 @@ TEST_F(InputFormTest, TheFocusedRowsCaptionIsYellow) {
 TEST_F(InputFormTest, UnitSwitchConvertsTheSheetsAndKeepsAMonthlyRow) {
   state.MonthlyTables[2] = ValueTable{};
   state.SetParamValue(1, 2, 7, -992);
-  app->ChooseSystem(9);
-  app->ChooseSystem(2);  // rebuilt with the monthly row
+  Main().Run({Command::System, 9});
+  Main().Run({Command::System, 2});  // rebuilt with the monthly row
   ASSERT_EQ(Sheet(1).Controls(7).Edit->text(), "Monthly");
   state.SetParamValue(1, 2, 8, 60);
-  app->ChooseSystem(9);
-  app->ChooseSystem(2);
+  Main().Run({Command::System, 9});
+  Main().Run({Command::System, 2});
   state.ResultsValid = true;
   state.Modified = false;
-  app->SwitchUnits(1);
+  Main().Run(Command::EnglishUnits);
   TInputForm& g = Sheet(1);
   EXPECT_EQ(g.Controls(8).Edit->text(), "140.0");
   EXPECT_EQ(g.Controls(8).UnitL->text(), "F");
@@ -204,7 +204,7 @@ TEST_F(InputFormTest, UnitSwitchConvertsTheSheetsAndKeepsAMonthlyRow) {
   EXPECT_EQ(state.UnitSystem, 1);
   EXPECT_TRUE(state.Modified);
   EXPECT_FALSE(state.ResultsValid);
-  app->SwitchUnits(0);
+  Main().Run(Command::SIUnits);
   EXPECT_EQ(g.Controls(8).Edit->text(), "60.0");
   EXPECT_EQ(g.Controls(8).UnitL->text(), "C");
 }
@@ -216,22 +216,22 @@ TEST_F(InputFormTest, EnglishAndBackKeepsTheStoredValues) {
   state.MonthlyTables[3] = ValueTable{};
   (*state.MonthlyTables[3])[1] = DoubleToReal6(250);
   state.SetParamValue(1, 2, 7, -993);
-  app->ChooseSystem(9);
-  app->ChooseSystem(2);  // rebuilt with the monthly row
-  app->SwitchUnits(1);
+  Main().Run({Command::System, 9});
+  Main().Run({Command::System, 2});  // rebuilt with the monthly row
+  Main().Run(Command::EnglishUnits);
   EXPECT_EQ(Field(1, 2)->text(), "1.84");
   EXPECT_NEAR(Real6ToDouble((*state.MonthlyTables[3])[1]), 250 / 3.78544, 1e-9);
-  app->SwitchUnits(0);
+  Main().Run(Command::SIUnits);
   EXPECT_EQ(Field(1, 2)->text(), "75.00");
   EXPECT_NEAR(state.ParamValue(1, 2, 2), 75, 75e-11);
   EXPECT_NEAR(Real6ToDouble((*state.MonthlyTables[3])[1]), 250, 250e-11);
 }
 
 TEST_F(InputFormTest, CopyWindowPutsTheSheetOnTheClipboard) {
-  app->ChooseSystem(9);
+  Main().Run({Command::System, 9});
   Sheet(1).BringToFront();
   QApplication::processEvents();
-  app->CopyWindowClick();
+  Main().Run(Command::CopyWindow);
   const QString text = QGuiApplication::clipboard()->text();
   EXPECT_TRUE(text.startsWith("Active Domestic Hot Water System\rLocation\tMADISON WI\t\r"))
       << text.toStdString();
@@ -270,14 +270,14 @@ TEST_F(InputFormTest, PrintingASheetLeavesOutItsGreyedRows) {
 }
 
 TEST_F(InputFormTest, ClosingASheetOnlyHidesIt) {
-  TInputForm* f = app->Sheet(2);
+  TInputForm* f = Main().Sheet(2);
   f->close();
-  EXPECT_EQ(app->Sheet(2), f);
-  EXPECT_FALSE(f->IsVisible);
+  EXPECT_EQ(Main().Sheet(2), f);
+  EXPECT_TRUE(f->isHidden());
   EXPECT_FALSE(f->isVisible());
-  app->ShowSheetWindow(2);
+  Main().Run(Command::CollectorWindow);
   EXPECT_TRUE(f->isVisible());
-  EXPECT_TRUE(f->IsVisible);
+  EXPECT_FALSE(f->isHidden());
 }
 
 }  // namespace

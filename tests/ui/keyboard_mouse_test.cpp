@@ -16,6 +16,7 @@
 namespace solmon::ui {
 namespace {
 
+using testing::FindChild;
 using testing::UiTest;
 
 class KeyboardMouseTest : public UiTest {
@@ -27,14 +28,16 @@ class KeyboardMouseTest : public UiTest {
   }
   // The economics sheet, small enough to scroll.
   TInputForm& SmallEconomicsSheet() {
-    app->EconomicsOn();
+    Main().Run(Command::EconomicsOn);
     TInputForm& econ = Sheet(3);
     econ.SetClientSize(econ.ClientSize().width(), 200);
     QApplication::processEvents();
     return econ;
   }
+  // The sheet's scroll box.
+  static QScrollArea* ScrollBox(const TInputForm& sheet) { return FindChild<QScrollArea>(sheet, "ScrollBox"); }
   static bool InView(TInputForm& sheet, QWidget* w) {
-    const QWidget* viewport = sheet.ScrollBox->viewport();
+    const QWidget* viewport = ScrollBox(sheet)->viewport();
     const QRect at(w->mapTo(viewport, QPoint(0, 0)), w->size());
     return viewport->rect().contains(at);
   }
@@ -50,21 +53,21 @@ TEST_F(KeyboardMouseTest, MainWindowShortcutsWorkFromInsideAField) {
   ua->setFocus(Qt::MouseFocusReason);
   ASSERT_EQ(Sheet(1).Model().Row(3).Text, "10");
   QTest::keyClick(ua, Qt::Key_E, Qt::ControlModifier);  // "end of line" in a field on X11
-  EXPECT_NE(app->Sheet(kEconomicsWindow), nullptr);
+  EXPECT_NE(Main().Sheet(kEconomicsWindow), nullptr);
 
   ua = Field(1, 3);
   ua->setFocus(Qt::MouseFocusReason);
   ua->selectAll();
   QTest::keyClicks(ua, "250");
-  app->CopyWindowItem->trigger();  // Copy Window, with the typed value
+  Main().Item(Command::CopyWindow)->trigger();  // Copy Window, with the typed value
   EXPECT_TRUE(QGuiApplication::clipboard()->text().contains("Building UA (0 if only DHW)\t250\t"))
       << QGuiApplication::clipboard()->text().toStdString();
   EXPECT_EQ(state.ParamValue(1, 2, 3), 250);
 
   ua->setFocus(Qt::MouseFocusReason);
   QTest::keyClick(ua, Qt::Key_F2);
-  ASSERT_NE(app->Report(kThermalWindow), nullptr);
-  EXPECT_TRUE(app->Report(kThermalWindow)->isVisible());
+  ASSERT_NE(Main().Report(kThermalWindow), nullptr);
+  EXPECT_TRUE(Main().Report(kThermalWindow)->isVisible());
 }
 
 // Ctrl+A in a value field selects its text, as in every program: typing 3
@@ -87,8 +90,8 @@ TEST_F(KeyboardMouseTest, CtrlASelectsAFieldsTextAndElsewhereCopiesTheWindow) {
   EXPECT_TRUE(QGuiApplication::clipboard()->text().contains("Efficiency of fuel usage\t3\t%"))
       << QGuiApplication::clipboard()->text().toStdString();
 
-  app->CalculateClick();
-  TOutputForm* report = app->Report(kThermalWindow);
+  Main().Run(Command::Calculate);
+  TOutputForm* report = Main().Report(kThermalWindow);
   ASSERT_TRUE(report && report->isVisible());
   report->BringToFront();
   report->setFocus();
@@ -119,11 +122,11 @@ TEST_F(KeyboardMouseTest, EscapePutsTheStoredValueBack) {
   ASSERT_EQ(QApplication::focusWidget(), efficiency);
   QTest::keyClick(efficiency, Qt::Key_Escape);
   EXPECT_EQ(efficiency->text(), "50.00");
-  EXPECT_EQ(app->RejectedField(), nullptr);
+  EXPECT_EQ(Main().RejectedField(), nullptr);
   EXPECT_EQ(state.ParamValue(1, 2, 5), 50);
   QTest::keyClick(efficiency, Qt::Key_F2);  // no longer stopped by the rejected text
-  ASSERT_NE(app->Report(kThermalWindow), nullptr);
-  EXPECT_TRUE(app->Report(kThermalWindow)->isVisible());
+  ASSERT_NE(Main().Report(kThermalWindow), nullptr);
+  EXPECT_TRUE(Main().Report(kThermalWindow)->isVisible());
   EXPECT_EQ(prompts.errors.size(), 1u);
 }
 
@@ -133,7 +136,7 @@ TEST_F(KeyboardMouseTest, TheWheelScrollsTheSheetOverAChoiceBoxThatWasNotClicked
   Field(3, 2)->setFocus(Qt::MouseFocusReason);
   const int selection = detail->currentIndex();
   state.Modified = false;
-  QScrollBar* bar = econ.ScrollBox->verticalScrollBar();
+  QScrollBar* bar = ScrollBox(econ)->verticalScrollBar();
   ASSERT_GT(bar->maximum(), 0);
   ASSERT_EQ(bar->value(), 0);
   Wheel(detail, 1);
@@ -156,9 +159,9 @@ TEST_F(KeyboardMouseTest, UpAndDownKeepTheFocusedRowInView) {
   for (QWidget* last = nullptr; QApplication::focusWidget() != last && moves < 40; ++moves) {
     last = QApplication::focusWidget();
     QTest::keyClick(last, Qt::Key_Down);
-    ASSERT_TRUE(InView(econ, QApplication::focusWidget())) << "after " << moves + 1 << " presses of Down " << QApplication::focusWidget()->metaObject()->className() << " " << QApplication::focusWidget()->geometry().y() << " bar " << econ.ScrollBox->verticalScrollBar()->value() << " vp " << econ.ScrollBox->viewport()->height();
+    ASSERT_TRUE(InView(econ, QApplication::focusWidget())) << "after " << moves + 1 << " presses of Down " << QApplication::focusWidget()->metaObject()->className() << " " << QApplication::focusWidget()->geometry().y() << " bar " << ScrollBox(econ)->verticalScrollBar()->value() << " vp " << ScrollBox(econ)->viewport()->height();
   }
-  EXPECT_GT(econ.ScrollBox->verticalScrollBar()->value(), 0);
+  EXPECT_GT(ScrollBox(econ)->verticalScrollBar()->value(), 0);
   for (int i = 0; i < moves; ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
     ASSERT_TRUE(InView(econ, QApplication::focusWidget())) << "after " << i + 1 << " presses of Up";
@@ -222,7 +225,7 @@ TEST_F(KeyboardMouseTest, ClosingAfterDiscardingStillAsksToSaveAChangedProject) 
   efficiency->selectAll();
   QTest::keyClicks(efficiency, "abc");  // typed, not yet committed
   prompts.answers = {MessageButton::Yes, MessageButton::No};
-  app->ExitClick();
+  Main().Run(Command::Exit);
   EXPECT_FALSE(app->isVisible());
   ASSERT_EQ(prompts.messages.size(), 2u);
   EXPECT_EQ(prompts.messages[1], "Do you wish to save your current parameter file?");

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <string>
 
 #include "ui/sheets/monthly_dlg.h"
 #include "ui_fixture.h"
@@ -13,6 +14,7 @@
 namespace solmon::ui {
 namespace {
 
+using testing::FindChild;
 using testing::UiTest;
 
 class MonthlyDlgTest : public UiTest {
@@ -21,8 +23,12 @@ class MonthlyDlgTest : public UiTest {
     UiTest::SetUp();
     StartApp();
     QApplication::setActiveWindow(app.get());
-    dlg = app->MonthlyDlg;
+    dlg = Main().Dialog<TMonthlyDlg>();
   }
+  // The dialog's controls, found by name: value k (1..12) and its label.
+  QLineEdit* Edit(int k) const { return FindChild<QLineEdit>(*dlg, ("Edit" + std::to_string(k)).c_str()); }
+  QLabel* Label(int k) const { return FindChild<QLabel>(*dlg, ("Label" + std::to_string(k)).c_str()); }
+  QPushButton* Button(const char* name) const { return FindChild<QPushButton>(*dlg, name); }
   // Opens the dialog for a field and acts in it while it runs.
   void WithDialog(TMyEdit* field, const std::function<void()>& act) {
     field->setFocus(Qt::MouseFocusReason);
@@ -36,13 +42,13 @@ TEST_F(MonthlyDlgTest, OkMakesTheFieldMonthly) {
   TMyEdit* usage = Field(1, 7);  // "     Daily hot water usage", 10.0
   QStringList seen;
   WithDialog(usage, [&] {
-    for (int k = 1; k <= 12; ++k) seen << dlg->theEdit[k]->text();
-    EXPECT_EQ(dlg->theLabel[1]->text(), "Jan");
-    EXPECT_EQ(dlg->theLabel[12]->text(), "Dec");
+    for (int k = 1; k <= 12; ++k) seen << Edit(k)->text();
+    EXPECT_EQ(Label(1)->text(), "Jan");
+    EXPECT_EQ(Label(12)->text(), "Dec");
     EXPECT_EQ(dlg->windowTitle(), "     Daily hot water usage");
-    EXPECT_EQ(dlg->Units->text(), "liters");
-    dlg->theEdit[3]->setText("150");
-    dlg->OKBtn->click();
+    EXPECT_EQ(FindChild<QLabel>(*dlg, "Units")->text(), "liters");
+    Edit(3)->setText("150");
+    Button("OKBtn")->click();
   });
   EXPECT_EQ(seen, QStringList(12, "10.0"));
   EXPECT_EQ(usage->text(), "Monthly");
@@ -54,9 +60,9 @@ TEST_F(MonthlyDlgTest, OkMakesTheFieldMonthly) {
 
   // A mouse press in the monthly field opens it again; Constant makes it one value.
   WhenModal([&] {
-    EXPECT_EQ(dlg->theEdit[3]->text(), "150.0");
-    dlg->theEdit[1]->setText("180");
-    dlg->ConstantBtn->click();
+    EXPECT_EQ(Edit(3)->text(), "150.0");
+    Edit(1)->setText("180");
+    Button("ConstantBtn")->click();
   });
   QTest::mouseClick(usage, Qt::LeftButton);
   EXPECT_EQ(usage->text(), "180");
@@ -68,8 +74,8 @@ TEST_F(MonthlyDlgTest, OkMakesTheFieldMonthly) {
 TEST_F(MonthlyDlgTest, CancelStoresNothing) {
   TMyEdit* usage = Field(1, 7);
   WithDialog(usage, [&] {
-    dlg->theEdit[2]->setText("999");
-    dlg->CancelBtn->click();
+    Edit(2)->setText("999");
+    Button("CancelBtn")->click();
   });
   EXPECT_EQ(usage->text(), "10.0");
   EXPECT_EQ(state.ParamValue(1, 2, 7), 10);
@@ -83,13 +89,13 @@ TEST_F(MonthlyDlgTest, ABadEntryKeepsTheDialogOpen) {
   TMyEdit* usage = Field(1, 7);
   bool stillOpen = false;
   WithDialog(usage, [&] {
-    dlg->theEdit[4]->setText("1,5");
-    dlg->OKBtn->click();
-    stillOpen = dlg->isVisible() && dlg->focusWidget() == dlg->theEdit[4];
-    dlg->theEdit[1]->setText("x");
-    dlg->ConstantBtn->click();
+    Edit(4)->setText("1,5");
+    Button("OKBtn")->click();
+    stillOpen = dlg->isVisible() && dlg->focusWidget() == Edit(4);
+    Edit(1)->setText("x");
+    Button("ConstantBtn")->click();
     stillOpen = stillOpen && dlg->isVisible();
-    dlg->CancelBtn->click();
+    Button("CancelBtn")->click();
   });
   EXPECT_TRUE(stillOpen);
   EXPECT_EQ(usage->text(), "10.0");
@@ -98,18 +104,18 @@ TEST_F(MonthlyDlgTest, ABadEntryKeepsTheDialogOpen) {
 TEST_F(MonthlyDlgTest, ConstantOnTheAngleValuesSetsTheConstantRow) {
   state.SetParamValue(2, 1, 7, 3);  // "Value(s)"
   state.SetParamValue(2, 1, 10, -1006);
-  app->ChooseCollector(2);
-  app->ChooseCollector(1);
+  Main().Run({Command::Collector, 2});
+  Main().Run({Command::Collector, 1});
   TInputForm& f = Sheet(2);
   TMyEdit* values = f.Controls(10).Edit;
   ASSERT_EQ(values->text(), "Ang Dep");
   ASSERT_TRUE(values->isEnabled());
   WithDialog(values, [&] {
-    EXPECT_EQ(dlg->theLabel[1]->text(), QString::fromUtf8("0\u00B0"));
-    EXPECT_EQ(dlg->theLabel[10]->text(), QString::fromUtf8("90\u00B0"));
-    EXPECT_FALSE(dlg->theEdit[11]->isVisibleTo(dlg));
-    dlg->theEdit[1]->setText("0.1");
-    dlg->ConstantBtn->click();
+    EXPECT_EQ(Label(1)->text(), QString::fromUtf8("0\u00B0"));
+    EXPECT_EQ(Label(10)->text(), QString::fromUtf8("90\u00B0"));
+    EXPECT_FALSE(Edit(11)->isVisibleTo(dlg));
+    Edit(1)->setText("0.1");
+    Button("ConstantBtn")->click();
   });
   EXPECT_EQ(f.Controls(7).Toggle->currentText(), "Constant");
   EXPECT_EQ(f.Controls(9).Edit->text(), "0.100");
@@ -128,8 +134,8 @@ TEST_F(MonthlyDlgTest, CtrlMStartsFromTheTypedNumber) {
   QTest::keyClicks(usage, "55");
   QStringList seen;
   WhenModal([&] {
-    for (int k = 1; k <= 12; ++k) seen << dlg->theEdit[k]->text();
-    dlg->CancelBtn->click();
+    for (int k = 1; k <= 12; ++k) seen << Edit(k)->text();
+    Button("CancelBtn")->click();
   });
   QTest::keyClick(usage, Qt::Key_M, Qt::ControlModifier);
   EXPECT_EQ(seen, QStringList(12, "55.0"));
@@ -138,7 +144,7 @@ TEST_F(MonthlyDlgTest, CtrlMStartsFromTheTypedNumber) {
 
   QApplication::setActiveWindow(app.get());
   usage->setFocus(Qt::MouseFocusReason);
-  WhenModal([&] { dlg->OKBtn->click(); });
+  WhenModal([&] { Button("OKBtn")->click(); });
   QTest::keyClick(usage, Qt::Key_M, Qt::ControlModifier);
   ASSERT_EQ(usage->text(), "Monthly");
   const int n = usage->Info().EXNo;
@@ -146,15 +152,15 @@ TEST_F(MonthlyDlgTest, CtrlMStartsFromTheTypedNumber) {
 }
 
 TEST_F(MonthlyDlgTest, TheEditMenusMonthlyOpensTheDialogForTheFocusedField) {
-  app->EconomicsOn();
+  Main().Run(Command::EconomicsOn);
   TMyEdit* schedule = Sheet(3).Controls(28).Edit;
   schedule->setFocus(Qt::MouseFocusReason);
   WhenModal([&] {
-    EXPECT_EQ(dlg->theLabel[10]->text(), "Year 10");
-    for (int k = 1; k <= 10; ++k) dlg->theEdit[k]->setText(QString::number(k));
-    dlg->OKBtn->click();
+    EXPECT_EQ(Label(10)->text(), "Year 10");
+    for (int k = 1; k <= 10; ++k) Edit(k)->setText(QString::number(k));
+    Button("OKBtn")->click();
   });
-  app->MonthlyClick();
+  Main().Run(Command::Monthly);
   EXPECT_EQ(schedule->text(), "Schedule");
   EXPECT_EQ(state.ParamValue(3, 1, 28), -1008);
   EXPECT_EQ(Real6ToDouble(state.ExtraTables[3][7]), 7);

@@ -30,18 +30,19 @@ class OutputFormTest : public UiTest {
 };
 
 TEST_F(OutputFormTest, TheThermalReportPaintsAndCopiesTheResults) {
-  TOutputForm* report = app->EnsureReport(kThermalWindow);
+  TOutputForm* report = Main().EnsureReport(kThermalWindow);
   EXPECT_EQ(report->windowTitle(), "Thermal Output");
   EXPECT_FALSE(report->isVisible());
   report->BringToFront();
   QApplication::processEvents();
-  EXPECT_EQ(report->HelpContext, 2102);
+  EXPECT_EQ(report->WindowHelpContext(), 2102);
   // The grab paints the window, which sets the scroll range to the table.
   report->grab();
-  EXPECT_GT(report->PaintBox1->height(), 13 * 17);
-  EXPECT_EQ(report->PaintBox1->width(), Px(445 + 25));  // the right edge of the f column
+  const QWidget* paintBox = testing::FindChild<QWidget>(*report, "PaintBox1");
+  EXPECT_GT(paintBox->height(), 13 * 17);
+  EXPECT_EQ(paintBox->width(), Px(445 + 25));  // the right edge of the f column
 
-  app->CopyWindowClick();
+  Main().Run(Command::CopyWindow);
   ReportOutput out;
   const auto expected = ReportClipboardText(out, [&](ReportOutput& o) { DisplayThermal(state, o); });
   ASSERT_TRUE(expected.has_value());
@@ -60,7 +61,7 @@ class OnePageJob : public PrintJobHooks {
 };
 
 TEST_F(OutputFormTest, AReportPrintsOnThePrintersLines) {
-  TOutputForm* report = app->EnsureReport(kThermalWindow);
+  TOutputForm* report = Main().EnsureReport(kThermalWindow);
   solmon::testing::RecordingCanvas canvas;
   OnePageJob job;
   report->Print(canvas, job);
@@ -72,8 +73,8 @@ TEST_F(OutputFormTest, AReportPrintsOnThePrintersLines) {
 }
 
 TEST_F(OutputFormTest, ResultsChangingHideTheReports) {
-  TOutputForm* thermal = app->EnsureReport(kThermalWindow);
-  TOutputForm* econ = app->EnsureReport(kEconomicWindow);
+  TOutputForm* thermal = Main().EnsureReport(kThermalWindow);
+  TOutputForm* econ = Main().EnsureReport(kEconomicWindow);
   EXPECT_EQ(econ->windowTitle(), "Economics Output");
   thermal->BringToFront();
   econ->BringToFront();
@@ -82,18 +83,18 @@ TEST_F(OutputFormTest, ResultsChangingHideTheReports) {
   EXPECT_FALSE(thermal->isVisible());
   EXPECT_FALSE(econ->isVisible());
   EXPECT_FALSE(state.ResultsValid);
-  EXPECT_FALSE(app->MenuOpened(app->WindowMenu) && app->ThermalWindowItem->isEnabled());
+  EXPECT_FALSE(Main().OpenMenu(MenuId::Window) && Main().Item(Command::ThermalWindow)->isEnabled());
 }
 
 TEST_F(OutputFormTest, ClosingAReportOnlyHidesIt) {
-  TOutputForm* thermal = app->EnsureReport(kThermalWindow);
+  TOutputForm* thermal = Main().EnsureReport(kThermalWindow);
   thermal->BringToFront();
   thermal->close();
-  EXPECT_EQ(app->Report(kThermalWindow), thermal);
-  EXPECT_FALSE(thermal->IsVisible);
-  ASSERT_TRUE(app->MenuOpened(app->WindowMenu));
-  EXPECT_TRUE(app->ThermalWindowItem->isEnabled());
-  app->ThermalWindowItem->trigger();
+  EXPECT_EQ(Main().Report(kThermalWindow), thermal);
+  EXPECT_TRUE(thermal->isHidden());
+  ASSERT_TRUE(Main().OpenMenu(MenuId::Window));
+  EXPECT_TRUE(Main().Item(Command::ThermalWindow)->isEnabled());
+  Main().Item(Command::ThermalWindow)->trigger();
   EXPECT_TRUE(thermal->isVisible());
 }
 

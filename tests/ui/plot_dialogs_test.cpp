@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -22,7 +23,58 @@
 namespace solmon::ui {
 namespace {
 
+using testing::FindChild;
 using testing::PlotWindowTest;
+
+// The controls of the plot's dialogs that the tests drive, found by name.
+struct AxisControls {
+  explicit AxisControls(const QGroupBox& axis)
+      : Min(FindChild<QLineEdit>(axis, "Min")),
+        Max(FindChild<QLineEdit>(axis, "Max")),
+        Interval(FindChild<QLineEdit>(axis, "Interval")),
+        Style(FindChild<QComboBox>(axis, "Style")),
+        Digits(FindChild<QComboBox>(axis, "Digits")),
+        Log(FindChild<QRadioButton>(axis, "Log")),
+        Gridlines(FindChild<QCheckBox>(axis, "Gridlines")) {}
+  QLineEdit *Min, *Max, *Interval;
+  QComboBox *Style, *Digits;
+  QRadioButton* Log;
+  QCheckBox* Gridlines;
+};
+
+struct ModifyPlotControls {
+  explicit ModifyPlotControls(const TModPlot& d)
+      : PlotLineBox(FindChild<QComboBox>(d, "PlotLineBox")),
+        X(*FindChild<QGroupBox>(d, "X-Axis")),
+        Y(*FindChild<QGroupBox>(d, "Y-Axis")),
+        LineBox(FindChild<QComboBox>(d, "LineBox")),
+        SymbolBox(FindChild<QComboBox>(d, "SymbolBox")),
+        ColorBox(FindChild<QComboBox>(d, "ColorBox")),
+        OKBtn(FindChild<QPushButton>(d, "OKBtn")),
+        CancelBtn(FindChild<QPushButton>(d, "CancelBtn")),
+        HelpBtn(FindChild<QPushButton>(d, "HelpBtn")) {}
+  QComboBox* PlotLineBox;
+  AxisControls X, Y;
+  QComboBox *LineBox, *SymbolBox, *ColorBox;
+  QPushButton *OKBtn, *CancelBtn;
+  QPushButton* HelpBtn;  // "Delete"
+};
+
+struct TextControls {
+  explicit TextControls(const TTextDlg& d)
+      : TextEdit(FindChild<QLineEdit>(d, "TextEdit")),
+        SizeV(FindChild<QLineEdit>(d, "SizeV")),
+        BoldBox(FindChild<QCheckBox>(d, "BoldBox")),
+        ItalicBox(FindChild<QCheckBox>(d, "ItalicBox")),
+        VerticalB(FindChild<QRadioButton>(d, "VerticalB")),
+        OKBtn(FindChild<QPushButton>(d, "OKBtn")),
+        CancelBtn(FindChild<QPushButton>(d, "CancelBtn")),
+        Delete(FindChild<QPushButton>(d, "Delete")) {}
+  QLineEdit *TextEdit, *SizeV;
+  QCheckBox *BoldBox, *ItalicBox;
+  QRadioButton* VerticalB;
+  QPushButton *OKBtn, *CancelBtn, *Delete;
+};
 
 class PlotDialogsTest : public PlotWindowTest {
  protected:
@@ -56,21 +108,22 @@ TEST_F(PlotDialogsTest, CancelAndEscapePutEverythingBack) {
   const Plot before = Current();
   for (bool escape : {false, true}) {
     InModifyPlot([&](TModPlot& d) {
+      const ModifyPlotControls c(d);
       EXPECT_EQ(d.windowTitle(), "Modify Plot Window");
-      ASSERT_EQ(d.PlotLineBox->count(), 3);
-      EXPECT_EQ(d.PlotLineBox->currentIndex(), 2);  // the last line
-      EXPECT_EQ(d.PlotLineBox->itemText(0), "1. Solar Fraction vs. Collector area [m2]");
-      d.Y.Style->setCurrentIndex(0);  // "E": the bounds in it, nothing written before OK
-      EXPECT_EQ(d.Y.Min->text(), "0.00E+00");
+      ASSERT_EQ(c.PlotLineBox->count(), 3);
+      EXPECT_EQ(c.PlotLineBox->currentIndex(), 2);  // the last line
+      EXPECT_EQ(c.PlotLineBox->itemText(0), "1. Solar Fraction vs. Collector area [m2]");
+      c.Y.Style->setCurrentIndex(0);  // "E": the bounds in it, nothing written before OK
+      EXPECT_EQ(c.Y.Min->text(), "0.00E+00");
       EXPECT_EQ(Current().Lines, before.Lines);
       d.PlotLineBoxChange(0);
-      d.PlotLineBox->setCurrentIndex(0);
-      d.X.Digits->setCurrentIndex(4);
-      d.SymbolBox->setCurrentIndex(0);
+      c.PlotLineBox->setCurrentIndex(0);
+      c.X.Digits->setCurrentIndex(4);
+      c.SymbolBox->setCurrentIndex(0);
       if (escape)
         QTest::keyClick(&d, Qt::Key_Escape);
       else
-        d.CancelBtn->click();
+        c.CancelBtn->click();
     });
     EXPECT_EQ(Current().Lines, before.Lines) << (escape ? "Escape" : "Cancel");
     EXPECT_EQ(Current().Texts, before.Texts) << (escape ? "Escape" : "Cancel");
@@ -80,20 +133,21 @@ TEST_F(PlotDialogsTest, CancelAndEscapePutEverythingBack) {
 
 TEST_F(PlotDialogsTest, ALogAxisFromZeroIsRefusedWithItsReason) {
   InModifyPlot([&](TModPlot& d) {
-    d.PlotLineBox->setCurrentIndex(0);
+    const ModifyPlotControls c(d);
+    c.PlotLineBox->setCurrentIndex(0);
     d.PlotLineBoxChange(0);
-    d.X.Log->setChecked(true);
-    EXPECT_FALSE(d.X.Interval->isVisibleTo(&d));
-    EXPECT_EQ(d.X.Style->currentText(), "F");
-    EXPECT_EQ(d.X.Digits->currentText(), "0");
-    d.OKBtn->click();
+    c.X.Log->setChecked(true);
+    EXPECT_FALSE(c.X.Interval->isVisibleTo(&d));
+    EXPECT_EQ(c.X.Style->currentText(), "F");
+    EXPECT_EQ(c.X.Digits->currentText(), "0");
+    c.OKBtn->click();
     EXPECT_TRUE(d.isVisible());
-    EXPECT_EQ(d.focusWidget(), d.X.Min);
+    EXPECT_EQ(d.focusWidget(), c.X.Min);
     ASSERT_FALSE(prompts.messages.empty());
     EXPECT_EQ(prompts.messages.back(), "A logarithmic axis needs a minimum above 0.");
-    d.X.Min->setText("1");
-    d.X.Max->setText("100");
-    QTest::keyClick(d.X.Max, Qt::Key_Return);  // Enter is OK
+    c.X.Min->setText("1");
+    c.X.Max->setText("100");
+    QTest::keyClick(c.X.Max, Qt::Key_Return);  // Enter is OK
   });
   EXPECT_EQ(Current().Lines[0].Info.LogLinear[1], 1);
   EXPECT_EQ(Current().Lines[0].Info.MinV[1].Value(), 1);
@@ -104,11 +158,12 @@ TEST_F(PlotDialogsTest, ALogAxisFromZeroIsRefusedWithItsReason) {
 
 TEST_F(PlotDialogsTest, TheSecondLinesXAxisIsTheDrawnOne) {
   InModifyPlot([&](TModPlot& d) {
-    d.PlotLineBox->setCurrentIndex(1);
+    const ModifyPlotControls c(d);
+    c.PlotLineBox->setCurrentIndex(1);
     d.PlotLineBoxChange(1);
-    d.X.Max->setText("120");
-    d.ColorBox->setCurrentIndex(4);
-    d.OKBtn->click();
+    c.X.Max->setText("120");
+    c.ColorBox->setCurrentIndex(4);
+    c.OKBtn->click();
   });
   EXPECT_EQ(Current().Lines[0].Info.MaxV[1].Value(), 120);
   EXPECT_EQ(Current().Lines[1].Info.MaxV[1].Value(), 120);
@@ -117,34 +172,37 @@ TEST_F(PlotDialogsTest, TheSecondLinesXAxisIsTheDrawnOne) {
 
 TEST_F(PlotDialogsTest, DeleteRemovesTheLineAndTheLastLineThePlot) {
   InModifyPlot([](TModPlot& d) {
-    d.PlotLineBox->setCurrentIndex(0);
+    const ModifyPlotControls c(d);
+    c.PlotLineBox->setCurrentIndex(0);
     d.PlotLineBoxChange(0);
-    d.HelpBtn->click();
+    c.HelpBtn->click();
   });
   ASSERT_EQ(Current().Lines.size(), 2u);
   EXPECT_EQ(Current().Texts.size(), 4u);  // its legend went with it
-  for (int i = 0; i < 2; ++i) InModifyPlot([](TModPlot& d) { d.HelpBtn->click(); });
+  for (int i = 0; i < 2; ++i)
+    InModifyPlot([](TModPlot& d) { ModifyPlotControls(d).HelpBtn->click(); });
   EXPECT_EQ(state.Plots.Count(), 0);
   EXPECT_FALSE(form->isVisible());
 }
 
 TEST_F(PlotDialogsTest, TheTextDialogRefusesSizesOutside6To99) {
   InTextDialog(0, [&](TTextDlg& d) {
+    const TextControls c(d);
     EXPECT_EQ(d.windowTitle(), "Specify Text Characteristics");
-    EXPECT_EQ(d.TextEdit->text(), "Collector area [m2]");
-    EXPECT_EQ(d.SizeV->text(), "16");
-    EXPECT_TRUE(d.BoldBox->isChecked());
+    EXPECT_EQ(c.TextEdit->text(), "Collector area [m2]");
+    EXPECT_EQ(c.SizeV->text(), "16");
+    EXPECT_TRUE(c.BoldBox->isChecked());
     for (const char* size : {"5", "100", "1.5"}) {
-      d.SizeV->setText(size);
-      d.OKBtn->click();
+      c.SizeV->setText(size);
+      c.OKBtn->click();
       EXPECT_TRUE(d.isVisible()) << size;
-      EXPECT_EQ(d.focusWidget(), d.SizeV) << size;
+      EXPECT_EQ(d.focusWidget(), c.SizeV) << size;
     }
-    d.SizeV->setText("99");
-    d.TextEdit->setText("Area [m2]");
-    d.ItalicBox->setChecked(true);
-    d.VerticalB->setChecked(true);
-    d.OKBtn->click();
+    c.SizeV->setText("99");
+    c.TextEdit->setText("Area [m2]");
+    c.ItalicBox->setChecked(true);
+    c.VerticalB->setChecked(true);
+    c.OKBtn->click();
   });
   const PlotTextRec& item = Current().Texts[0];
   EXPECT_EQ(item.SizeNo, 99);
@@ -154,12 +212,13 @@ TEST_F(PlotDialogsTest, TheTextDialogRefusesSizesOutside6To99) {
   form->PaintBox->grab();
 
   const std::size_t count = Current().Texts.size();
-  InTextDialog(1, [](TTextDlg& d) { d.Delete->click(); });
+  InTextDialog(1, [](TTextDlg& d) { TextControls(d).Delete->click(); });
   EXPECT_EQ(Current().Texts.size(), count - 1);
   const std::vector<PlotTextRec> before = Current().Texts;
   InTextDialog(0, [](TTextDlg& d) {
-    d.SizeV->setText("20");
-    d.CancelBtn->click();
+    const TextControls c(d);
+    c.SizeV->setText("20");
+    c.CancelBtn->click();
   });
   EXPECT_EQ(Current().Texts, before);
 }
@@ -198,11 +257,12 @@ TEST_F(ModifyEveryKindOfPlotTest, OkOnTheDialogAsItOpensLeavesThePlotByteForByte
     const Plot before = Current();
     const auto bytes = solmon::testing::PlotFileBytes(before);
     InModifyPlot(tab, [&](TModPlot& d) {
+      const ModifyPlotControls c(d);
       const PlotInfoRec& first = before.Lines[0].Info;
       // The X axis drawn, whichever line the dialog opens on.
-      EXPECT_EQ(d.X.Gridlines->isChecked(), first.GridLines[1] != 0) << tab;
-      EXPECT_EQ(d.X.Log->isChecked(), first.LogLinear[1] != 0) << tab;
-      d.OKBtn->click();
+      EXPECT_EQ(c.X.Gridlines->isChecked(), first.GridLines[1] != 0) << tab;
+      EXPECT_EQ(c.X.Log->isChecked(), first.LogLinear[1] != 0) << tab;
+      c.OKBtn->click();
       EXPECT_FALSE(d.isVisible()) << tab;
     });
     EXPECT_EQ(solmon::testing::PlotFileBytes(Current()), bytes) << "tab " << tab;
@@ -212,14 +272,15 @@ TEST_F(ModifyEveryKindOfPlotTest, OkOnTheDialogAsItOpensLeavesThePlotByteForByte
 
 TEST_F(ModifyEveryKindOfPlotTest, TheStudysPlotOpensOnItsSavingsWithTheDrawnXAxis) {
   InModifyPlot(0, [](TModPlot& d) {
-    EXPECT_EQ(d.PlotLineBox->currentIndex(), 1);
-    EXPECT_TRUE(d.X.Gridlines->isChecked());  // the solar fraction's grid
-    EXPECT_FALSE(d.Y.Gridlines->isChecked());
-    EXPECT_EQ(d.Y.Min->text(), "-2000");  // the savings scale
+    const ModifyPlotControls c(d);
+    EXPECT_EQ(c.PlotLineBox->currentIndex(), 1);
+    EXPECT_TRUE(c.X.Gridlines->isChecked());  // the solar fraction's grid
+    EXPECT_FALSE(c.Y.Gridlines->isChecked());
+    EXPECT_EQ(c.Y.Min->text(), "-2000");  // the savings scale
     // The format alone: the bounds shown in it, their values kept.
-    d.X.Digits->setCurrentIndex(0);
-    EXPECT_EQ(d.X.Min->text(), "1");
-    d.OKBtn->click();
+    c.X.Digits->setCurrentIndex(0);
+    EXPECT_EQ(c.X.Min->text(), "1");
+    c.OKBtn->click();
   });
   for (const PlotLine& line : Current().Lines) {
     EXPECT_EQ(line.Info.Form[1].Digits, 0);
@@ -235,12 +296,13 @@ TEST_F(PlotDialogsTest, Screenshots) {
   const char* dir = std::getenv("SOLMON_SCREENSHOTS");
   if (!dir) GTEST_SKIP() << "set SOLMON_SCREENSHOTS=DIR to save the dialogs as pictures";
   InModifyPlot([dir](TModPlot& d) {
+    const ModifyPlotControls c(d);
     EXPECT_TRUE(d.grab().save(QString(dir) + "/modify_plot.png"));
-    for (QComboBox* box : {d.LineBox, d.SymbolBox, d.ColorBox}) {
+    for (QComboBox* box : {c.LineBox, c.SymbolBox, c.ColorBox}) {
       box->showPopup();
       QApplication::processEvents();
-      EXPECT_TRUE(box->view()->window()->grab().save(QString(dir) + "/modify_plot_" +
-                                                     QString::number(box == d.LineBox ? 1 : box == d.SymbolBox ? 2 : 3) +
+      const int sample = box == c.LineBox ? 1 : box == c.SymbolBox ? 2 : 3;
+      EXPECT_TRUE(box->view()->window()->grab().save(QString(dir) + "/modify_plot_" + QString::number(sample) +
                                                      ".png"));
       box->hidePopup();
     }

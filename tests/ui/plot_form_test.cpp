@@ -20,6 +20,7 @@
 namespace solmon::ui {
 namespace {
 
+using testing::FindChild;
 using testing::PlotWindowTest;
 
 class PlotFormTest : public PlotWindowTest {
@@ -54,16 +55,16 @@ TEST_F(PlotFormTest, OpeningAProjectShowsItsPlotsAsTabs) {
   EXPECT_EQ(state.Plots.CurrentPlot(), 2);
   form->PlotTabControl->setCurrentIndex(0);
   EXPECT_EQ(state.Plots.CurrentPlot(), 1);
-  ASSERT_TRUE(app->MenuOpened(app->WindowMenu));
-  EXPECT_TRUE(app->PlotWindowItem->isEnabled());
+  ASSERT_TRUE(Main().OpenMenu(MenuId::Window));
+  EXPECT_TRUE(Main().Item(Command::PlotWindow)->isEnabled());
 
   // A project without plots hides the window and disables the command.
   prompts.files = {Path(kDefaultsFile)};
-  app->OpenClick();
+  Main().Run(Command::Open);
   EXPECT_FALSE(form->isVisible());
   EXPECT_EQ(form->PlotTabControl->count(), 0);
-  ASSERT_TRUE(app->MenuOpened(app->WindowMenu));
-  EXPECT_FALSE(app->PlotWindowItem->isEnabled());
+  ASSERT_TRUE(Main().OpenMenu(MenuId::Window));
+  EXPECT_FALSE(Main().Item(Command::PlotWindow)->isEnabled());
 }
 
 TEST_F(PlotFormTest, DraggingThePlotAreaTakesItsTextsAlongAndSavesByteForByte) {
@@ -86,9 +87,9 @@ TEST_F(PlotFormTest, DraggingThePlotAreaTakesItsTextsAlongAndSavesByteForByte) {
   // Saved and opened again, the plots are what they were, byte for byte.
   const PlotStore moved = state.Plots;
   prompts.files = {Path("moved.SMN")};
-  app->SaveAsClick();
+  Main().Run(Command::SaveAs);
   prompts.files = {Path("moved.SMN")};
-  app->OpenClick();
+  Main().Run(Command::Open);
   EXPECT_EQ(state.Plots.PlotList(), moved.PlotList());
 }
 
@@ -176,26 +177,27 @@ TEST_F(PlotFormTest, ResizingToTwiceTheWidthKeepsTextsInTheirPlace) {
 TEST_F(PlotFormTest, TheTabMenuRenamesAndDeletes) {
   AnswerTabDialog([](TTabInfoDlg& d) {
     EXPECT_EQ(d.windowTitle(), "Information for Plot 1");
-    EXPECT_EQ(d.TitleEdit->text(), "Plot 1");
-    d.TitleEdit->setText("Temperatures");
-    d.OKBtn->click();
+    QLineEdit* title = FindChild<QLineEdit>(d, "TitleEdit");
+    EXPECT_EQ(title->text(), "Plot 1");
+    title->setText("Temperatures");
+    FindChild<QPushButton>(d, "OKBtn")->click();
   });
   form->PlotTabControlMouseDown(0);
   EXPECT_EQ(form->PlotTabControl->tabText(0), "Temperatures");
   EXPECT_EQ(state.Plots.PlotList()[0].Info.Title.Text(), "Temperatures");
 
-  AnswerTabDialog([](TTabInfoDlg& d) { d.CancelBtn->click(); });
+  AnswerTabDialog([](TTabInfoDlg& d) { FindChild<QPushButton>(d, "CancelBtn")->click(); });
   form->PlotTabControlMouseDown(1);
   EXPECT_EQ(state.Plots.Count(), 2);
 
-  AnswerTabDialog([](TTabInfoDlg& d) { d.DeleteBtn->click(); });
+  AnswerTabDialog([](TTabInfoDlg& d) { FindChild<QPushButton>(d, "DeleteBtn")->click(); });
   form->PlotTabControlMouseDown(1);
   ASSERT_EQ(state.Plots.Count(), 1);
   EXPECT_EQ(state.Plots.CurrentPlot(), 1);
   EXPECT_EQ(form->PlotTabControl->count(), 1);
   EXPECT_TRUE(form->isVisible());
 
-  AnswerTabDialog([](TTabInfoDlg& d) { d.DeleteBtn->click(); });
+  AnswerTabDialog([](TTabInfoDlg& d) { FindChild<QPushButton>(d, "DeleteBtn")->click(); });
   form->PlotTabControlMouseDown(0);
   EXPECT_EQ(state.Plots.Count(), 0);
   EXPECT_FALSE(form->isVisible());  // the last plot gone, the window goes
@@ -222,7 +224,7 @@ TEST_F(PlotFormTest, CopyWindowDrawsTheClientAreaForTheClipboard) {
   const QImage screen = form->PaintBox->grab().toImage();
   QGuiApplication::clipboard()->clear();
   form->BringToFront();
-  app->CopyWindowClick();
+  Main().Run(Command::CopyWindow);
   const QImage copied = QGuiApplication::clipboard()->image();
   const qreal ratio = form->PaintBox->devicePixelRatioF();
   EXPECT_EQ(copied.size(), form->ScrollBox->viewport()->size() * ratio);
@@ -262,22 +264,22 @@ TEST_F(PlotFormTest, TheLegendsOfANewPlotStandClearOfEachOther) {
 TEST_F(PlotFormTest, CopyWindowAndExportPlot) {
   form->BringToFront();
   QGuiApplication::clipboard()->clear();
-  app->CopyWindowClick();
+  Main().Run(Command::CopyWindow);
   const QImage copied = QGuiApplication::clipboard()->image();
   EXPECT_GT(copied.width(), 400);
   EXPECT_GT(copied.height(), 250);
 
   prompts.files = {Path("plot.svg")};
-  app->ExportPlotClick();
+  Main().Run(Command::ExportPlot);
   QFile svg(Path("plot.svg"));
   ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
   EXPECT_TRUE(svg.readAll().contains("Solar Fraction"));
   prompts.files = {Path("plot.png")};
-  app->ExportPlotClick();
+  Main().Run(Command::ExportPlot);
   QImage png(Path("plot.png"));
   EXPECT_EQ(png.width(), 2 * PlotImageRect(Current(), 2).width());  // what is drawn, twice
   prompts.files = {Path("plot.gif")};
-  app->ExportPlotClick();
+  Main().Run(Command::ExportPlot);
   EXPECT_FALSE(QFile::exists(Path("plot.gif")));
   EXPECT_EQ(prompts.messages.back().rfind("A plot is exported as a .png or .svg file", 0), 0u);
 }

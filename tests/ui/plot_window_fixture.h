@@ -24,7 +24,7 @@ class PlotWindowTest : public UiTest {
     plots_(seed.Plots, measure);
     WriteProject(seed, Path("plots.SMN").toStdString());
     StartApp(Path("plots.SMN"));
-    form = app->PlotForm();
+    form = Main().PlotForm();
     form->BringToFront();
     form->PaintBox->grab();
   }

@@ -32,6 +32,7 @@ namespace solmon::ui {
 namespace {
 
 using testing::PdfPages;
+using testing::PrintControls;
 using testing::Poppler;
 using testing::PrintTest;
 
@@ -193,18 +194,19 @@ class PrintCupsTest : public PrintTest {
     printers = SystemPrinters;  // the child's system is the test's cupsd
   }
 
-  void Tick(TPrintDlg& d) { PrintTest::Tick(d, {d.SysPar, d.ColPar, d.EconPar, d.Solution, d.WeatherBox}); }
+  void Tick(TPrintDlg& d) { PrintTest::Tick(d, {"SysPar", "ColPar", "EconPar", "Solution", "WeatherBox"}); }
 
   // The child: the sheets, the thermal report and the weather table
   // printed to the queue through the print dialog, then into a PDF file.
   void PrintAsTheChild() {
     const QString queue = qEnvironmentVariable(kQueueVariable);
     Start();
-    app->CalculateClick();
+    Main().Run(Command::Calculate);
     InDialog(false, [&](TPrintDlg& d) {
-      ASSERT_EQ(d.Destination->currentText(), queue) << "the default printer is chosen";
+      const PrintControls c(d);
+      ASSERT_EQ(c.Destination->currentText(), queue) << "the default printer is chosen";
       Tick(d);
-      d.OKBtn->click();
+      c.OKBtn->click();
     });
     EXPECT_TRUE(prompts.messages.empty()) << prompts.messages.front();
     PdfFileDevice reference(qEnvironmentVariable(kReferenceVariable), Dialog().Printer().pageLayout());

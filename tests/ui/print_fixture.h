@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QListWidget>
 #include <QProcess>
@@ -14,10 +15,12 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "support/plot_fixtures.h"
 #include "ui/print/print_dlg.h"
+#include "ui/print/print_progress_dlg.h"
 #include "ui/render/painter_plot_canvas.h"
 #include "ui/render/print_device.h"
 #include "ui_fixture.h"
@@ -67,6 +70,25 @@ inline std::vector<PdfWord> PdfWords(const QString& pdf) {
   return words;
 }
 
+// The controls of the print dialog that the tests drive, found by name.
+struct PrintControls {
+  explicit PrintControls(const TPrintDlg& d)
+      : SysPar(FindChild<QCheckBox>(d, "SysPar")),
+        ColPar(FindChild<QCheckBox>(d, "ColPar")),
+        EconPar(FindChild<QCheckBox>(d, "EconPar")),
+        Solution(FindChild<QCheckBox>(d, "Solution")),
+        Arrays(FindChild<QCheckBox>(d, "Arrays")),
+        WeatherBox(FindChild<QCheckBox>(d, "WeatherBox")),
+        PlotBox(FindChild<QListWidget>(d, "PlotBox")),
+        Destination(FindChild<QComboBox>(d, "Destination")),
+        OKBtn(FindChild<QPushButton>(d, "OKBtn")),
+        CancelBtn(FindChild<QPushButton>(d, "CancelBtn")) {}
+  QCheckBox *SysPar, *ColPar, *EconPar, *Solution, *Arrays, *WeatherBox;
+  QListWidget* PlotBox;
+  QComboBox* Destination;  // the printers, then "PDF file"
+  QPushButton *OKBtn, *CancelBtn;
+};
+
 class PrintTest : public UiTest {
  protected:
   void SetUp() override {
@@ -90,27 +112,32 @@ class PrintTest : public UiTest {
     StartApp(project);
     Dialog().SetPrinterSource(printers);
   }
-  TPrintDlg& Dialog() { return *app->PrintDlg; }
+  TPrintDlg& Dialog() { return *Main().Dialog<TPrintDlg>(); }
+  // The progress window of a job.
+  TPrintProgressDlg& Progress() { return *Main().Dialog<TPrintProgressDlg>(); }
+  QPushButton* AbortButton() { return FindChild<QPushButton>(Progress(), "AbortBtn"); }
   // Opens the print dialog (File > Print, or Export PDF) and runs `act` in it;
   // the dialog is cancelled afterwards if it is still open.
   void InDialog(bool exportPdf, const std::function<void(TPrintDlg&)>& act) {
     WhenModal([this, act] {
       ASSERT_EQ(QApplication::activeModalWidget(), &Dialog());
       act(Dialog());
-      if (Dialog().isVisible()) Dialog().CancelBtn->click();
+      if (Dialog().isVisible()) PrintControls(Dialog()).CancelBtn->click();
     });
-    exportPdf ? app->ExportPdfClick() : app->PrintClick();
+    exportPdf ? Main().Run(Command::ExportPdf) : Main().Run(Command::Print);
   }
-  // Ticks exactly these windows (by tag) and plots (1-based).
-  void Tick(TPrintDlg& d, std::initializer_list<QCheckBox*> boxes, std::initializer_list<int> plots = {}) {
-    for (QCheckBox* b : {d.SysPar, d.ColPar, d.EconPar, d.Solution, d.Arrays, d.WeatherBox})
-      b->setChecked(std::find(boxes.begin(), boxes.end(), b) != boxes.end());
-    for (int pn : plots) d.PlotBox->item(pn - 1)->setCheckState(Qt::Checked);
+  // Ticks exactly these windows (by the names of their boxes) and plots
+  // (1-based).
+  void Tick(TPrintDlg& d, std::initializer_list<std::string_view> boxes,
+            std::initializer_list<int> plots = {}) {
+    for (const char* name : {"SysPar", "ColPar", "EconPar", "Solution", "Arrays", "WeatherBox"})
+      FindChild<QCheckBox>(d, name)->setChecked(std::find(boxes.begin(), boxes.end(), name) != boxes.end());
+    for (int pn : plots) PrintControls(d).PlotBox->item(pn - 1)->setCheckState(Qt::Checked);
   }
   // Prints the dialog's choice into `name` through its Print button.
   void PrintToPdf(const QString& name) {
     prompts.files = {Path(name)};
-    Dialog().OKBtn->click();
+    PrintControls(Dialog()).OKBtn->click();
   }
   QStringList FilesInFolder() const { return QDir(programDir).entryList(QDir::Files); }
   // The line height of the default printer font on a page, from a job that

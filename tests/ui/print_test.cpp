@@ -22,7 +22,9 @@
 namespace solmon::ui {
 namespace {
 
+using testing::FindChild;
 using testing::PdfPages;
+using testing::PrintControls;
 using testing::PdfWord;
 using testing::PdfWords;
 using testing::Poppler;
@@ -31,51 +33,59 @@ using testing::PrintTest;
 TEST_F(PrintTest, TheDialogOffersTheWindowsThatExist) {
   Start();
   InDialog(false, [this](TPrintDlg& d) {
+    const PrintControls c(d);
     EXPECT_EQ(d.windowTitle(), "Print");
-    EXPECT_TRUE(d.SysPar->isChecked() && d.SysPar->isEnabled());
-    EXPECT_TRUE(d.ColPar->isChecked() && d.ColPar->isEnabled());
-    EXPECT_TRUE(d.EconPar->isChecked() && d.EconPar->isEnabled());
+    EXPECT_TRUE(c.SysPar->isChecked() && c.SysPar->isEnabled());
+    EXPECT_TRUE(c.ColPar->isChecked() && c.ColPar->isEnabled());
+    EXPECT_TRUE(c.EconPar->isChecked() && c.EconPar->isEnabled());
     // No run yet: the reports are not offered.
-    EXPECT_FALSE(d.Solution->isChecked() || d.Solution->isEnabled());
-    EXPECT_FALSE(d.Arrays->isChecked() || d.Arrays->isEnabled());
-    EXPECT_TRUE(d.WeatherBox->isEnabled());
-    EXPECT_FALSE(d.WeatherBox->isChecked());
-    EXPECT_EQ(d.PlotBox->count(), 0);  // no plot: the list is empty and disabled
-    EXPECT_FALSE(d.PlotBox->isEnabled());
-    EXPECT_EQ(d.Destination->itemText(d.Destination->count() - 1), "PDF file");
+    EXPECT_FALSE(c.Solution->isChecked() || c.Solution->isEnabled());
+    EXPECT_FALSE(c.Arrays->isChecked() || c.Arrays->isEnabled());
+    EXPECT_TRUE(c.WeatherBox->isEnabled());
+    EXPECT_FALSE(c.WeatherBox->isChecked());
+    EXPECT_EQ(c.PlotBox->count(), 0);  // no plot: the list is empty and disabled
+    EXPECT_FALSE(c.PlotBox->isEnabled());
+    EXPECT_EQ(c.Destination->itemText(c.Destination->count() - 1), "PDF file");
   });
 
   // After a run the visible reports are ticked.
-  app->CalculateClick();
+  Main().Run(Command::Calculate);
   InDialog(false, [](TPrintDlg& d) {
-    EXPECT_TRUE(d.Solution->isChecked() && d.Solution->isEnabled());
-    EXPECT_TRUE(d.Arrays->isChecked() && d.Arrays->isEnabled());
+    const PrintControls c(d);
+    EXPECT_TRUE(c.Solution->isChecked() && c.Solution->isEnabled());
+    EXPECT_TRUE(c.Arrays->isChecked() && c.Arrays->isEnabled());
   });
   // A report whose results are stale is unticked and disabled.
   Field(1, 3)->setText("260");
   ASSERT_TRUE(Field(1, 3)->GetValue());
   ASSERT_FALSE(state.ResultsValid);
   InDialog(false, [](TPrintDlg& d) {
-    EXPECT_FALSE(d.Solution->isChecked() || d.Solution->isEnabled());
-    EXPECT_FALSE(d.Arrays->isChecked() || d.Arrays->isEnabled());
+    const PrintControls c(d);
+    EXPECT_FALSE(c.Solution->isChecked() || c.Solution->isEnabled());
+    EXPECT_FALSE(c.Arrays->isChecked() || c.Arrays->isEnabled());
   });
   // Without the economics sheet its box is neither ticked nor enabled.
-  app->EconomicsOff();
-  InDialog(false, [](TPrintDlg& d) { EXPECT_FALSE(d.EconPar->isChecked() || d.EconPar->isEnabled()); });
+  Main().Run(Command::EconomicsOff);
+  InDialog(false, [](TPrintDlg& d) {
+    const PrintControls c(d);
+    EXPECT_FALSE(c.EconPar->isChecked() || c.EconPar->isEnabled());
+  });
 }
 
 TEST_F(PrintTest, TheDestinationsAreTheSystemsPrintersThenAPdfFile) {
   Start();
   InDialog(false, [](TPrintDlg& d) {
-    ASSERT_EQ(d.Destination->count(), 1);  // no printer
+    const PrintControls c(d);
+    ASSERT_EQ(c.Destination->count(), 1);  // no printer
     EXPECT_TRUE(d.ToPdf());
   });
   Dialog().SetPrinterSource([] { return PrinterList{{"Office", "Lab"}, "Lab"}; });
   InDialog(false, [](TPrintDlg& d) {
-    ASSERT_EQ(d.Destination->count(), 3);
-    EXPECT_EQ(d.Destination->itemText(0), "Office");
-    EXPECT_EQ(d.Destination->itemText(2), "PDF file");
-    EXPECT_EQ(d.Destination->currentText(), "Lab");  // the default printer
+    const PrintControls c(d);
+    ASSERT_EQ(c.Destination->count(), 3);
+    EXPECT_EQ(c.Destination->itemText(0), "Office");
+    EXPECT_EQ(c.Destination->itemText(2), "PDF file");
+    EXPECT_EQ(c.Destination->currentText(), "Lab");  // the default printer
     EXPECT_FALSE(d.ToPdf());
   });
   InDialog(true, [](TPrintDlg& d) { EXPECT_TRUE(d.ToPdf()); });  // Export PDF
@@ -83,23 +93,24 @@ TEST_F(PrintTest, TheDestinationsAreTheSystemsPrintersThenAPdfFile) {
 
 TEST_F(PrintTest, ThePlotListShowsTheTabs) {
   Start(true);
-  app->PlotForm()->PlotTabControl->setTabText(1, "Auxiliary energy");
+  Main().PlotForm()->PlotTabControl->setTabText(1, "Auxiliary energy");
   InDialog(false, [](TPrintDlg& d) {
-    EXPECT_TRUE(d.PlotBox->isEnabled());
-    ASSERT_EQ(d.PlotBox->count(), 2);
-    EXPECT_EQ(d.PlotBox->item(0)->text(), "Plot 1");
-    EXPECT_EQ(d.PlotBox->item(1)->text(), "Auxiliary energy");
-    EXPECT_EQ(d.PlotBox->item(0)->checkState(), Qt::Unchecked);
-    EXPECT_EQ(d.PlotBox->item(1)->checkState(), Qt::Unchecked);
+    const PrintControls c(d);
+    EXPECT_TRUE(c.PlotBox->isEnabled());
+    ASSERT_EQ(c.PlotBox->count(), 2);
+    EXPECT_EQ(c.PlotBox->item(0)->text(), "Plot 1");
+    EXPECT_EQ(c.PlotBox->item(1)->text(), "Auxiliary energy");
+    EXPECT_EQ(c.PlotBox->item(0)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(c.PlotBox->item(1)->checkState(), Qt::Unchecked);
   });
 }
 
 TEST_F(PrintTest, PagesCarryTheirHeaders) {
   Start();
-  app->CalculateClick();
+  Main().Run(Command::Calculate);
   InDialog(true, [this](TPrintDlg& d) {
     EXPECT_TRUE(d.ToPdf());  // Export PDF chooses the file
-    Tick(d, {d.SysPar, d.ColPar, d.EconPar, d.Solution, d.Arrays, d.WeatherBox});
+    Tick(d, {"SysPar", "ColPar", "EconPar", "Solution", "Arrays", "WeatherBox"});
     PrintToPdf("job.pdf");
     EXPECT_FALSE(d.isVisible());
   });
@@ -127,10 +138,11 @@ TEST_F(PrintTest, PagesCarryTheirHeaders) {
 
 TEST_F(PrintTest, ThreeWindowsOnOnePageEachFollowedByABlankLine) {
   Start();
-  app->CalculateClick();
+  Main().Run(Command::Calculate);
   InDialog(false, [this](TPrintDlg& d) {
-    Tick(d, {d.Solution, d.Arrays, d.WeatherBox});
-    d.Destination->setCurrentIndex(d.Destination->count() - 1);
+    const PrintControls c(d);
+    Tick(d, {"Solution", "Arrays", "WeatherBox"});
+    c.Destination->setCurrentIndex(c.Destination->count() - 1);
     PrintToPdf("three.pdf");
   });
   // The printer's paper (Letter or A4, by the locale) sets the font size.
@@ -168,9 +180,9 @@ TEST_F(PrintTest, PagesShowTheTextsOfTheScreenWhole) {
   seed.LocationName = location;
   const QString project = Path("Pr\u00FCfung \u03A9.SMN");
   Start(false, project);
-  app->CalculateClick();
+  Main().Run(Command::Calculate);
   InDialog(true, [this](TPrintDlg& d) {
-    Tick(d, {d.SysPar, d.ColPar, d.EconPar, d.Solution, d.Arrays, d.WeatherBox});
+    Tick(d, {"SysPar", "ColPar", "EconPar", "Solution", "Arrays", "WeatherBox"});
     PrintToPdf("names.pdf");
   });
   const QStringList pages = PdfPages(Path("names.pdf"));
@@ -201,7 +213,7 @@ TEST_F(PrintTest, PagesShowTheTextsOfTheScreenWhole) {
 
 TEST_F(PrintTest, ASixtySixLinePageBreaksAtLineSixtyThree) {
   Start();
-  app->CalculateClick();
+  Main().Run(Command::Calculate);
   const int lineHeight = DefaultLineHeight(PortraitPage(QPageSize::Letter));
   // Landscape 11 inches wide keeps 600 dpi; the height holds 66 lines.
   const QPageSize size(QSizeF(66.5 * lineHeight / 600.0, 11), QPageSize::Inch, "66 lines",
@@ -212,7 +224,7 @@ TEST_F(PrintTest, ASixtySixLinePageBreaksAtLineSixtyThree) {
   // The collector sheet (lines 6 to 17), the economics sheet (19 to 46) and
   // the thermal report (48 to 62) fill the page: the blank line before the
   // weather table reaches line 63 and goes to the next page.
-  Tick(d, {d.ColPar, d.EconPar, d.Solution, d.WeatherBox});
+  Tick(d, {"ColPar", "EconPar", "Solution", "WeatherBox"});
   ASSERT_EQ(d.PrintTo(device), PrintOutcome::Printed);
   std::map<int, std::vector<int>> lines;  // by page
   for (const PdfWord& w : PdfWords(Path("66.pdf")))
@@ -229,9 +241,9 @@ TEST_F(PrintTest, ASixtySixLinePageBreaksAtLineSixtyThree) {
 
 TEST_F(PrintTest, PlotsPrintBelowTheWindows) {
   Start(true);
-  app->CalculateClick();
+  Main().Run(Command::Calculate);
   InDialog(true, [this](TPrintDlg& d) {
-    Tick(d, {d.Solution}, {1, 2});
+    Tick(d, {"Solution"}, {1, 2});
     PrintToPdf("plots.pdf");
   });
   const QString all = PdfPages(Path("plots.pdf")).join("");
@@ -243,25 +255,25 @@ TEST_F(PrintTest, PlotsPrintBelowTheWindows) {
 
 TEST_F(PrintTest, AnAbortedJobLeavesNoFile) {
   Start();
-  app->CalculateClick();
+  Main().Run(Command::Calculate);
   // Abort is pressed when the job asks before its second window.
-  QObject::connect(Dialog().Progress, &TPrintProgressDlg::Polled, Dialog().Progress, [this](int n) {
-    if (n == 2) Dialog().Progress->AbortBtn->click();
+  QObject::connect(&Progress(), &TPrintProgressDlg::Polled, &Progress(), [this](int n) {
+    if (n == 2) AbortButton()->click();
   });
   InDialog(true, [this](TPrintDlg& d) {
-    Tick(d, {d.SysPar, d.Solution, d.WeatherBox});
+    Tick(d, {"SysPar", "Solution", "WeatherBox"});
     PrintToPdf("aborted.pdf");
   });
   EXPECT_FALSE(QFile::exists(Path("aborted.pdf")));
   EXPECT_EQ(FilesInFolder(), QStringList{kDefaultsFile});
-  EXPECT_FALSE(Dialog().Progress->isVisible());
+  EXPECT_FALSE(Progress().isVisible());
   EXPECT_GE(prompts.beeps, 0);
 
   // An existing file of that name stays as it was.
   WriteFile(Path("aborted.pdf"), "the earlier printout");
-  QObject::disconnect(Dialog().Progress, &TPrintProgressDlg::Polled, nullptr, nullptr);
-  QObject::connect(Dialog().Progress, &TPrintProgressDlg::Polled, Dialog().Progress,
-                   [this] { QTest::keyClick(Dialog().Progress, Qt::Key_Escape); });
+  QObject::disconnect(&Progress(), &TPrintProgressDlg::Polled, nullptr, nullptr);
+  QObject::connect(&Progress(), &TPrintProgressDlg::Polled, &Progress(),
+                   [this] { QTest::keyClick(&Progress(), Qt::Key_Escape); });
   InDialog(true, [this](TPrintDlg&) { PrintToPdf("aborted.pdf"); });
   QFile kept(Path("aborted.pdf"));
   ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
@@ -270,18 +282,18 @@ TEST_F(PrintTest, AnAbortedJobLeavesNoFile) {
 
 TEST_F(PrintTest, APrinterKeepsThePagesSentBeforeAnAbort) {
   Start();
-  app->CalculateClick();
+  Main().Run(Command::Calculate);
   // A printer that prints into a file shows what it was sent.
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(Path("printer.pdf"));
   QtPrinterDevice device(printer, "Defaults.SMN");
-  QObject::connect(Dialog().Progress, &TPrintProgressDlg::Polled, Dialog().Progress, [this](int n) {
-    if (n == 2) Dialog().Progress->AbortBtn->click();
+  QObject::connect(&Progress(), &TPrintProgressDlg::Polled, &Progress(), [this](int n) {
+    if (n == 2) AbortButton()->click();
   });
   TPrintDlg& d = Dialog();
   d.FormActivate();
-  Tick(d, {d.Solution, d.WeatherBox});
+  Tick(d, {"Solution", "WeatherBox"});
   EXPECT_EQ(d.PrintTo(device), PrintOutcome::Aborted);
   const QString all = PdfPages(Path("printer.pdf")).join("");
   EXPECT_TRUE(all.contains("Year"));
@@ -291,7 +303,7 @@ TEST_F(PrintTest, APrinterKeepsThePagesSentBeforeAnAbort) {
 TEST_F(PrintTest, AFileThatCannotBeWrittenIsExplained) {
   Start();
   InDialog(true, [this](TPrintDlg& d) {
-    Tick(d, {d.SysPar});
+    Tick(d, {"SysPar"});
     PrintToPdf("no such folder/out.pdf");
   });
   ASSERT_EQ(prompts.messages.size(), 1u);
@@ -301,12 +313,13 @@ TEST_F(PrintTest, AFileThatCannotBeWrittenIsExplained) {
             0u)
       << prompts.messages[0];
   EXPECT_EQ(prompts.kinds[0], 0);
-  EXPECT_FALSE(Dialog().Progress->isVisible());
+  EXPECT_FALSE(Progress().isVisible());
 
   // No file chosen: the dialog stays open.
   InDialog(true, [this](TPrintDlg& d) {
+    const PrintControls c(d);
     prompts.files.clear();
-    d.OKBtn->click();
+    c.OKBtn->click();
     EXPECT_TRUE(d.isVisible());
   });
 }
@@ -317,16 +330,16 @@ TEST_F(PrintTest, ThePrinterFontIsAUserSetting) {
   WhenModal([] {
     auto* d = qobject_cast<TPrinterFontDlg*>(QApplication::activeModalWidget());
     ASSERT_NE(d, nullptr);
-    EXPECT_EQ(d->FamilyBox->count(), 8);
-    EXPECT_EQ(d->SizeBox->count(), 7);
+    EXPECT_EQ(FindChild<QComboBox>(*d, "FamilyBox")->count(), 8);
+    EXPECT_EQ(FindChild<QComboBox>(*d, "SizeBox")->count(), 7);
     d->SetChoice({3, 2});  // Courier New, 10 points
     d->accept();
   });
-  app->PrinterFontClick();
+  Main().Run(Command::PrinterFont);
   EXPECT_EQ(LoadPrinterFont(), (PrinterFontChoice{3, 2}));
   // The job prints in it: the fixed-pitch face stands in for Courier New.
   InDialog(true, [this](TPrintDlg& d) {
-    Tick(d, {d.SysPar});
+    Tick(d, {"SysPar"});
     PrintToPdf("courier.pdf");
   });
   EXPECT_TRUE(Poppler("pdffonts", {Path("courier.pdf")}).contains("Mono"));
@@ -337,10 +350,10 @@ TEST_F(PrintTest, ThePrinterFontIsAUserSetting) {
 
 TEST_F(PrintTest, MenuCommands) {
   Start();
-  EXPECT_TRUE(app->ItemAllowed(app->PrintItem));
-  EXPECT_TRUE(app->ItemAllowed(app->ExportPdfItem));
-  EXPECT_TRUE(app->ItemAllowed(app->PrinterSetupItem));
-  EXPECT_EQ(app->PrinterFontItem->text(), "Printer Font...");
+  EXPECT_TRUE(Main().Allowed(Command::Print));
+  EXPECT_TRUE(Main().Allowed(Command::ExportPdf));
+  EXPECT_TRUE(Main().Allowed(Command::PrinterSetup));
+  EXPECT_EQ(Main().Item(Command::PrinterFont)->text(), "Printer Font...");
   // Ctrl+P works inside a field and takes its value first.
   QApplication::setActiveWindow(app.get());
   Field(1, 3)->setFocus(Qt::MouseFocusReason);
@@ -349,13 +362,13 @@ TEST_F(PrintTest, MenuCommands) {
   WhenModal([this, &shown] {
     shown = QApplication::activeModalWidget() == &Dialog();
     EXPECT_EQ(state.ParamValue(1, 2, 3), 255);
-    Dialog().CancelBtn->click();
+    PrintControls(Dialog()).CancelBtn->click();
   });
   QTest::keyClick(Field(1, 3), Qt::Key_P, Qt::ControlModifier);
   EXPECT_TRUE(shown);
   // A rejected value stops the command.
   Field(1, 3)->setText("abc");
-  app->PrintClick();
+  Main().Run(Command::Print);
   EXPECT_FALSE(Dialog().isVisible());
   EXPECT_FALSE(prompts.errors.empty());
 }
@@ -369,7 +382,7 @@ TEST_F(PrintTest, PrinterSetupIsTheSystemsPageSetUpWhereThereIsAPrinter) {
     systems = qobject_cast<QPageSetupDialog*>(setup) != nullptr;
     if (setup) setup->close();
   });
-  app->PrinterSetupClick();
+  Main().Run(Command::PrinterSetup);
   EXPECT_TRUE(systems);
 }
 
@@ -380,21 +393,22 @@ TEST_F(PrintTest, PrinterSetupChoosesThePaper) {
     auto* setup = qobject_cast<TPageSetupDlg*>(QApplication::activeModalWidget());
     ASSERT_NE(setup, nullptr);
     EXPECT_EQ(setup->windowTitle(), "Printer Setup");
-    setup->PaperBox->setCurrentIndex(setup->PaperBox->findText("A4"));
-    setup->OrientationBox->setCurrentIndex(1);
+    QComboBox* paper = FindChild<QComboBox>(*setup, "PaperBox");
+    paper->setCurrentIndex(paper->findText("A4"));
+    FindChild<QComboBox>(*setup, "OrientationBox")->setCurrentIndex(1);
     setup->accept();
   });
-  app->PrinterSetupClick();
+  Main().Run(Command::PrinterSetup);
   EXPECT_EQ(Dialog().Printer().pageLayout().orientation(), QPageLayout::Landscape);
   InDialog(true, [this](TPrintDlg& d) {
-    Tick(d, {d.SysPar});
+    Tick(d, {"SysPar"});
     PrintToPdf("a4.pdf");
   });
   const QString info = Poppler("pdfinfo", {Path("a4.pdf")});
   EXPECT_TRUE(info.contains(QRegularExpression("Page size: +842 x 595 pts"))) << info.toStdString();
   // Cancel keeps the paper.
   WhenModal([] { QApplication::activeModalWidget()->close(); });
-  app->PrinterSetupClick();
+  Main().Run(Command::PrinterSetup);
   EXPECT_EQ(Dialog().Printer().pageLayout().pageSize().id(), QPageSize::A4);
 }
 
@@ -403,14 +417,15 @@ TEST_F(PrintTest, Screenshots) {
   const char* dir = std::getenv("SOLMON_SCREENSHOTS");
   if (!dir) GTEST_SKIP() << "set SOLMON_SCREENSHOTS=DIR to save the print dialog as a picture";
   Start(true);
-  app->CalculateClick();
-  InDialog(false, [dir](TPrintDlg& d) {
-    d.PlotBox->item(0)->setCheckState(Qt::Checked);
+  Main().Run(Command::Calculate);
+  InDialog(false, [this, dir](TPrintDlg& d) {
+    const PrintControls c(d);
+    c.PlotBox->item(0)->setCheckState(Qt::Checked);
     QApplication::processEvents();
     EXPECT_TRUE(d.grab().save(QString(dir) + "/print_dialog.png"));
-    d.Progress->Start();
-    EXPECT_TRUE(d.Progress->grab().save(QString(dir) + "/print_progress.png"));
-    d.Progress->Finish();
+    Progress().Start();
+    EXPECT_TRUE(Progress().grab().save(QString(dir) + "/print_progress.png"));
+    Progress().Finish();
   });
 }
 

@@ -18,7 +18,7 @@ class SheetRulesTest : public UiTest {
     UiTest::SetUp();
     StartApp();
     QApplication::setActiveWindow(app.get());
-    app->EconomicsOn();
+    Main().Run(Command::EconomicsOn);
   }
   // Chooses an item as the user does.
   static void Choose(TInputForm& f, int row, int selection) {
@@ -60,19 +60,19 @@ TEST_F(SheetRulesTest, EveryChoiceGreysTheRowsOfItsRule) {
     }
   };
   for (int kind = 1; kind <= 9; ++kind) {
-    app->ChooseSystem(kind);
+    Main().Run({Command::System, kind});
     check(kSystemWindow);
   }
-  app->ChooseSystem(2);
+  Main().Run({Command::System, 2});
   for (int kind = 1; kind <= 5; ++kind) {
-    app->ChooseCollector(kind);
+    Main().Run({Command::Collector, kind});
     check(kCollectorWindow);
   }
   check(kEconomicsWindow);
 }
 
 TEST_F(SheetRulesTest, ChoicesSwitchTheirRowsAsTheUserExpects) {
-  app->ChooseCollector(1);
+  Main().Run({Command::Collector, 1});
   TInputForm& collector = Sheet(2);
   Choose(collector, 13, 1);  // "Modify test values": No
   Choose(collector, 7, 2);   // "Incidence angle modifier calculation": Value(s)
@@ -81,7 +81,7 @@ TEST_F(SheetRulesTest, ChoicesSwitchTheirRowsAsTheUserExpects) {
   Choose(collector, 13, 0);  // "Modify test values": Yes
   EXPECT_EQ(GreyedRows(collector), (std::set<int>{8, 9}));
 
-  app->ChooseSystem(6);
+  Main().Run({Command::System, 6});
   TInputForm& pool = Sheet(1);
   Choose(pool, 9, 0);  // "Pool Location": Indoor
   EXPECT_FALSE(pool.Controls(10).Edit->isEnabled());  // "% of time shaded "
@@ -133,8 +133,8 @@ TEST_F(SheetRulesTest, EveryValidationRuleSaysWhatIsWrong) {
   for (const RuleCase& c : cases) {
     SCOPED_TRACE(std::string(c.typed) + " in sheet " + std::to_string(c.w) + " row " +
                  std::to_string(c.row));
-    app->ChooseSystem(c.systemKind);
-    app->ChooseCollector(c.collectorKind);
+    Main().Run({Command::System, c.systemKind});
+    Main().Run({Command::Collector, c.collectorKind});
     TInputForm& f = Sheet(c.w);
     if (c.choiceRow) Choose(f, c.choiceRow, c.choiceItem);
     TMyEdit* e = f.Controls(c.row).Edit;

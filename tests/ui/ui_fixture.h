@@ -23,6 +23,7 @@
 #include "ui/app/solmon_app.h"
 #include "ui/sheets/input_form.h"
 #include "ui/weather/chg_view_dlg.h"
+#include "main_window_probe.h"
 
 namespace solmon::ui::testing {
 
@@ -149,7 +150,7 @@ class UiTest : public ::testing::Test {
   // The main window started on `project` (empty: the defaults project).
   TSOLMONApp& StartApp(const QString& project = {}) {
     app = std::make_unique<TSOLMONApp>(state, prompts, programDir);
-    app->TickSource = [this] { return tick; };
+    Main().SetTickSource([this] { return tick; });
     EXPECT_TRUE(app->Start(project));
     app->resize(1200, 900);
     app->show();
@@ -160,8 +161,10 @@ class UiTest : public ::testing::Test {
   // the timer: one that never fired dies with it, not in a later test. A
   // dialog a failed check in `act` left open is closed.
   void WhenModal(std::function<void()> act) { modalGuard.Answer(app.get(), std::move(act)); }
+  // The main window's insides the tests reach.
+  MainWindowProbe Main() const { return MainWindowProbe(*app); }
   TInputForm& Sheet(int w) {
-    TInputForm* f = app->Sheet(w);
+    TInputForm* f = Main().Sheet(w);
     EXPECT_NE(f, nullptr) << "no sheet " << w;
     return *f;
   }
@@ -202,10 +205,11 @@ class SampleProjectUiTest : public UiTest {
 // The weather editor on the current location, January's ambient temperature
 // typed as 20 (in the project's units), ready for Archive.
 inline TChgViewDlg& EditJanuaryTemperature(TSOLMONApp& app) {
-  TChgViewDlg& d = *app.ChgViewDlg;
+  TChgViewDlg& d = *MainWindowProbe(app).Dialog<TChgViewDlg>();
   d.AddNew = false;
   EXPECT_TRUE(d.FormActivate());
-  EXPECT_TRUE(d.GridModel->setData(d.GridModel->index(1, 2), "20", Qt::EditRole));
+  TWeatherGridModel* grid = FindChild<TWeatherGridModel>(d, "GridModel");
+  EXPECT_TRUE(grid->setData(grid->index(1, 2), "20", Qt::EditRole));
   return d;
 }
 

@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -66,6 +68,7 @@ class UserFoldersTest : public ::testing::Test {
     EXPECT_TRUE(app->Start({}));
     return *app;
   }
+  testing::MainWindowProbe Main() const { return testing::MainWindowProbe(*app); }
   void TearDown() override {
     app.reset();
     EXPECT_EQ(Tree(shipped.path()), shippedBefore) << "the shipped folder was written";
@@ -81,15 +84,15 @@ class UserFoldersTest : public ::testing::Test {
 
 TEST_F(UserFoldersTest, SavingTheDefaultsMakesTheUsersCopyWhichTheNextStartOpens) {
   Start();
-  EXPECT_EQ(app->DefaultFileName, paths.shipped + kDefaultsFile);
+  EXPECT_EQ(Main().DefaultFileName(), paths.shipped + kDefaultsFile);
   prompts.answers = {MessageButton::OK};
-  app->SaveClick();
+  Main().Run(Command::Save);
   EXPECT_EQ(prompts.messages.back(), "Save the current parameters in the default file?");
   EXPECT_TRUE(QFile::exists(paths.data + kDefaultsFile));
-  EXPECT_EQ(app->FileName, paths.data + kDefaultsFile);
+  EXPECT_EQ(Main().FileName(), paths.data + kDefaultsFile);
   Start();
-  EXPECT_EQ(app->DefaultFileName, paths.data + kDefaultsFile);
-  EXPECT_EQ(app->FileName, paths.data + kDefaultsFile);
+  EXPECT_EQ(Main().DefaultFileName(), paths.data + kDefaultsFile);
+  EXPECT_EQ(Main().FileName(), paths.data + kDefaultsFile);
 }
 
 // The file dialogs of Open, Save as and Export PDF start in the user's
@@ -100,33 +103,34 @@ TEST_F(UserFoldersTest, FileDialogsStartInTheDocumentsFolderWhileTheDefaultsAreO
   Start();
   const auto dialogsStartIn = [this] {
     prompts.startFolders.clear();
-    app->OpenClick();
-    app->SaveAsClick();
+    Main().Run(Command::Open);
+    Main().Run(Command::SaveAs);
     QTimer::singleShot(0, app.get(), [this] {
-      app->PrintDlg->OKBtn->click();  // to a PDF file: its dialog, cancelled
-      app->PrintDlg->CancelBtn->click();
+      const TPrintDlg& print = *Main().Dialog<TPrintDlg>();
+      testing::FindChild<QPushButton>(print, "OKBtn")->click();  // to a PDF file: its dialog, cancelled
+      testing::FindChild<QPushButton>(print, "CancelBtn")->click();
     });
-    app->ExportPdfClick();
+    Main().Run(Command::ExportPdf);
     return prompts.startFolders;
   };
   const std::vector<QString> documents(3, paths.documents);
   EXPECT_EQ(dialogsStartIn(), documents);
 
   prompts.answers = {MessageButton::OK};
-  app->SaveClick();  // the user's copy of the defaults
-  ASSERT_EQ(app->FileName, paths.data + kDefaultsFile);
+  Main().Run(Command::Save);  // the user's copy of the defaults
+  ASSERT_EQ(Main().FileName(), paths.data + kDefaultsFile);
   EXPECT_EQ(dialogsStartIn(), documents);
 
   QDir().mkpath(user.path() + "/projects");
   prompts.files = {user.path() + "/projects/house.SMN"};
-  app->SaveAsClick();
-  ASSERT_EQ(app->FileName, user.path() + "/projects/house.SMN");
+  Main().Run(Command::SaveAs);
+  ASSERT_EQ(Main().FileName(), user.path() + "/projects/house.SMN");
   EXPECT_EQ(dialogsStartIn(), std::vector<QString>(3, user.path() + "/projects/"));
 }
 
 TEST_F(UserFoldersTest, ExitWritesTheRecentFilesInTheConfigFolder) {
   Start();
-  app->ExitClick();
+  Main().Run(Command::Exit);
   EXPECT_TRUE(QFile::exists(paths.config + kRecentListFile));
 }
 
@@ -150,13 +154,14 @@ TEST_F(UserFoldersTest, ArchivingIntoAShippedWeatherFileSavesACopyInTheUsersFold
 
 TEST_F(UserFoldersTest, ASingleByteNameShowsAsItsLettersAndIsStoredBackSingleByte) {
   Start();
-  EXPECT_EQ(app->Sheet(1)->Controls(1).Edit->text(), QString::fromUtf8("Z\xc3\x9cRICH CHE"));
-  TSelectWEADialog& d = *app->SelectWEADialog;
+  EXPECT_EQ(Main().Sheet(1)->Controls(1).Edit->text(), QString::fromUtf8("Z\xc3\x9cRICH CHE"));
+  TSelectWEADialog& d = *Main().Dialog<TSelectWEADialog>();
   d.FormActivate();
-  ASSERT_GT(d.ListBox2->count(), 1);
-  EXPECT_EQ(d.ListBox2->item(1)->text(), QString::fromUtf8("Z\xc3\x9cRICH CHE"));
-  d.ListBox2->setCurrentRow(0);  // MADISON WI
-  d.ListBox2->setCurrentRow(1);
+  QListWidget* locations = testing::FindChild<QListWidget>(d, "ListBox2");
+  ASSERT_GT(locations->count(), 1);
+  EXPECT_EQ(locations->item(1)->text(), QString::fromUtf8("Z\xc3\x9cRICH CHE"));
+  locations->setCurrentRow(0);  // MADISON WI
+  locations->setCurrentRow(1);
   d.OKBtnClick();
   EXPECT_EQ(state.LocationName, "Z\xdcRICH CHE");
 }

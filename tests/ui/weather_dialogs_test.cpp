@@ -3,6 +3,15 @@
 // location of a weather file.
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
 #include <QClipboard>
 #include <QTest>
 #include <QTimer>
@@ -26,6 +35,7 @@ namespace solmon::ui {
 namespace {
 
 using solmon::testing::MakeRecord;
+using testing::FindChild;
 using testing::UiTest;
 
 std::vector<LocationRecord> Colorado() {
@@ -45,6 +55,62 @@ QStringList Items(const QListWidget* list) {
   for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
   return out;
 }
+
+// The controls of the weather dialogs that the tests drive, found by name.
+struct FileListControls {
+  explicit FileListControls(const QDialog& d)
+      : ListBox1(FindChild<QListWidget>(d, "ListBox1")),
+        NoFilesLabel(FindChild<QLabel>(d, "NoFilesLabel")),
+        OKBtn(FindChild<QPushButton>(d, "OKBtn")) {}
+  QListWidget* ListBox1;  // the weather files
+  QLabel* NoFilesLabel;
+  QPushButton* OKBtn;
+};
+
+struct SelectControls : FileListControls {
+  explicit SelectControls(const TSelectWEADialog& d)
+      : FileListControls(d),
+        ListBox2(FindChild<QListWidget>(d, "ListBox2")),
+        CityB(FindChild<QRadioButton>(d, "CityB")),
+        StateB(FindChild<QRadioButton>(d, "StateB")),
+        doAllBox(FindChild<QCheckBox>(d, "doAllBox")),
+        SearchBar(FindChild<QWidget>(d, "SearchBar")),
+        SearchBox(FindChild<QLineEdit>(d, "SearchBox")),
+        NearBox(FindChild<QLineEdit>(d, "NearBox")),
+        NearNote(FindChild<QLabel>(d, "NearNote")) {}
+  QListWidget* ListBox2;  // the locations
+  QRadioButton *CityB, *StateB;
+  QCheckBox* doAllBox;
+  QWidget* SearchBar;
+  QLineEdit *SearchBox, *NearBox;
+  QLabel* NearNote;
+};
+
+struct NewFileControls : FileListControls {
+  explicit NewFileControls(const TCreateNewFile& d)
+      : FileListControls(d),
+        ListBox2(FindChild<QListWidget>(d, "ListBox2")),
+        ListBox3(FindChild<QListWidget>(d, "ListBox3")),
+        IncludeBtn(FindChild<QPushButton>(d, "IncludeBtn")),
+        ExcludeBtn(FindChild<QPushButton>(d, "ExcludeBtn")) {}
+  QListWidget* ListBox2;  // the locations of the highlighted file
+  QListWidget* ListBox3;  // the collection
+  QPushButton *IncludeBtn, *ExcludeBtn;
+};
+
+struct ChangeControls {
+  explicit ChangeControls(const TChgViewDlg& d)
+      : CityName(FindChild<QLineEdit>(d, "CityName")),
+        Label5(FindChild<QLabel>(d, "Label5")),
+        Grid(FindChild<QTableView>(d, "Grid")),
+        GridModel(FindChild<TWeatherGridModel>(d, "GridModel")),
+        CopyBtn(FindChild<QPushButton>(d, "CopyBtn")) {}
+  QLineEdit* CityName;
+  QLabel* Label5;  // the temperature unit
+  QTableView* Grid;
+  TWeatherGridModel* GridModel;
+  QPushButton* CopyBtn;
+};
 
 class WeatherDialogsTest : public UiTest {
  protected:
@@ -71,46 +137,48 @@ class WeatherDialogsTest : public UiTest {
 // ---- Select Weather Data ------------------------------------------------------
 
 TEST_F(WeatherDialogsTest, LocationsByStateAndTheChoiceReachesTheLocationRow) {
-  TSelectWEADialog& d = *app->SelectWEADialog;
+  TSelectWEADialog& d = *Main().Dialog<TSelectWEADialog>();
+  const SelectControls c(d);
   d.FormActivate();
-  EXPECT_EQ(Items(d.ListBox1), (QStringList{"CO.WEA", "TEN.WEA"}));
-  EXPECT_EQ(Items(d.ListBox2), (QStringList{"ALAMOSA CO", "BOULDER CO", "DENVER CO"}));
-  EXPECT_EQ(d.ListBox2->currentItem()->text(), "DENVER CO");  // the project's location
+  EXPECT_EQ(Items(c.ListBox1), (QStringList{"CO.WEA", "TEN.WEA"}));
+  EXPECT_EQ(Items(c.ListBox2), (QStringList{"ALAMOSA CO", "BOULDER CO", "DENVER CO"}));
+  EXPECT_EQ(c.ListBox2->currentItem()->text(), "DENVER CO");  // the project's location
 
-  d.StateB->setChecked(true);
-  EXPECT_EQ(Items(d.ListBox2), (QStringList{"CO ALAMOSA ", "CO BOULDER ", "CO DENVER "}));
+  c.StateB->setChecked(true);
+  EXPECT_EQ(Items(c.ListBox2), (QStringList{"CO ALAMOSA ", "CO BOULDER ", "CO DENVER "}));
   // The state-sorted texts do not match the location name: nothing is
   // highlighted, and OK keeps the dialog open.
-  EXPECT_TRUE(d.ListBox2->selectedItems().isEmpty());
+  EXPECT_TRUE(c.ListBox2->selectedItems().isEmpty());
   d.OKBtnClick();
   EXPECT_EQ(d.result(), QDialog::Rejected);
   EXPECT_EQ(state.LocationName, "DENVER CO");
 
-  d.ListBox2->setCurrentRow(1);
+  c.ListBox2->setCurrentRow(1);
   d.OKBtnClick();
   EXPECT_EQ(d.result(), QDialog::Accepted);
   EXPECT_EQ(state.LocationIndex, 3);
   EXPECT_EQ(state.LocationName, "CO BOULDER ");
   EXPECT_EQ(state.Location.Record.Name(), "BOULDER CO");
   EXPECT_TRUE(state.Modified);
-  app->ShowLocationRow();
+  Main().ShowLocationRow();
   EXPECT_EQ(Row(), "CO BOULDER ");
 
   // Reopened with City sorting, the rearranged name highlights nothing.
-  d.CityB->setChecked(true);
+  c.CityB->setChecked(true);
   d.FormActivate();
-  EXPECT_TRUE(d.ListBox2->selectedItems().isEmpty());
+  EXPECT_TRUE(c.ListBox2->selectedItems().isEmpty());
 }
 
 TEST_F(WeatherDialogsTest, CancelRestoresFileAndLocationAsAtOpening) {
   state.LocationIndex = 2;
-  TSelectWEADialog& d = *app->SelectWEADialog;
+  TSelectWEADialog& d = *Main().Dialog<TSelectWEADialog>();
+  const SelectControls c(d);
   d.FormActivate();
-  d.ListBox1->setCurrentRow(1);
+  c.ListBox1->setCurrentRow(1);
   EXPECT_EQ(state.WeatherFileName, "TEN.WEA");
-  EXPECT_EQ(d.ListBox2->count(), 10);
-  d.ListBox1->setCurrentRow(0);
-  d.ListBox1->setCurrentRow(1);
+  EXPECT_EQ(c.ListBox2->count(), 10);
+  c.ListBox1->setCurrentRow(0);
+  c.ListBox1->setCurrentRow(1);
   d.reject();
   EXPECT_EQ(state.WeatherFileName, "CO.WEA");
   EXPECT_EQ(state.LocationIndex, 2);
@@ -118,24 +186,25 @@ TEST_F(WeatherDialogsTest, CancelRestoresFileAndLocationAsAtOpening) {
 
 TEST_F(WeatherDialogsTest, AllLocationsOfAFile) {
   state.LocationIndex = 80;
-  TSelectWEADialog& d = *app->SelectWEADialog;
+  TSelectWEADialog& d = *Main().Dialog<TSelectWEADialog>();
+  const SelectControls c(d);
   d.FormActivate();
   EXPECT_EQ(state.LocationIndex, 1);  // outside the file
-  d.ListBox1->setCurrentRow(1);
-  QTest::keyClicks(d.SearchBar->SearchBox, "city 1");  // a search shows 2 of the 10
-  EXPECT_EQ(d.ListBox2->count(), 2);
-  d.doAllBox->setChecked(true);
-  EXPECT_TRUE(d.ListBox2->isHidden());
-  EXPECT_TRUE(d.StateB->isHidden());
-  EXPECT_TRUE(d.SearchBar->isHidden());
+  c.ListBox1->setCurrentRow(1);
+  QTest::keyClicks(c.SearchBox, "city 1");  // a search shows 2 of the 10
+  EXPECT_EQ(c.ListBox2->count(), 2);
+  c.doAllBox->setChecked(true);
+  EXPECT_TRUE(c.ListBox2->isHidden());
+  EXPECT_TRUE(c.StateB->isHidden());
+  EXPECT_TRUE(c.SearchBar->isHidden());
   const CurrentLocation before = state.Location;
   d.OKBtnClick();
   EXPECT_EQ(state.LocationIndex, -10);
   EXPECT_EQ(state.WeatherFileName, "TEN.WEA");
   EXPECT_EQ(state.Location, before);
-  app->ShowLocationRow();
+  Main().ShowLocationRow();
   EXPECT_EQ(Row(), "All in TEN.WEA");
-  d.doAllBox->setChecked(false);
+  c.doAllBox->setChecked(false);
 }
 
 // Typing filters the list as you type, in either order of the list, in the
@@ -145,78 +214,80 @@ TEST_F(WeatherDialogsTest, TheSearchBoxFiltersAsYouTypeAndEnterPicksTheStation) 
   WriteWeatherFile(Wea("EU.WEA"), {MakeRecord("Z\xDCRICH CHE", 47.4), MakeRecord("M\xDCNCHEN DEU", 48.1),
                                    MakeRecord("MALM\xD6 SWE", 55.6)});
   WhenModal([&] {
-    TSelectWEADialog& d = *app->SelectWEADialog;
-    QLineEdit* box = d.SearchBar->SearchBox;
+    TSelectWEADialog& d = *Main().Dialog<TSelectWEADialog>();
+    const SelectControls c(d);
+    QLineEdit* box = c.SearchBox;
     EXPECT_TRUE(box->text().isEmpty());
-    EXPECT_EQ(d.ListBox2->currentItem()->text(), "DENVER CO");  // no search: the project's location
+    EXPECT_EQ(c.ListBox2->currentItem()->text(), "DENVER CO");  // no search: the project's location
     QTest::keyClicks(box, "o");
-    EXPECT_EQ(Items(d.ListBox2), (QStringList{"ALAMOSA CO", "BOULDER CO", "DENVER CO"}));
-    EXPECT_EQ(d.ListBox2->currentRow(), 0);  // a search highlights its first location
+    EXPECT_EQ(Items(c.ListBox2), (QStringList{"ALAMOSA CO", "BOULDER CO", "DENVER CO"}));
+    EXPECT_EQ(c.ListBox2->currentRow(), 0);  // a search highlights its first location
     QTest::keyClick(box, Qt::Key_Down);
-    EXPECT_EQ(d.ListBox2->currentItem()->text(), "BOULDER CO");
+    EXPECT_EQ(c.ListBox2->currentItem()->text(), "BOULDER CO");
     QTest::keyClicks(box, " DEN");
-    EXPECT_EQ(Items(d.ListBox2), (QStringList{"DENVER CO"}));
+    EXPECT_EQ(Items(c.ListBox2), (QStringList{"DENVER CO"}));
     box->clear();
     QTest::keyClicks(box, "x");
-    EXPECT_EQ(d.ListBox2->count(), 0);
+    EXPECT_EQ(c.ListBox2->count(), 0);
     QTest::keyClick(box, Qt::Key_Backspace);
-    EXPECT_EQ(d.ListBox2->count(), 3);
+    EXPECT_EQ(c.ListBox2->count(), 3);
 
     // The text stays when another file is shown; accents are ignored.
-    d.ListBox1->setCurrentRow(1);
+    c.ListBox1->setCurrentRow(1);
     QTest::keyClicks(box, "munch");
-    EXPECT_EQ(Items(d.ListBox2), (QStringList{"M\u00DCNCHEN DEU"}));
+    EXPECT_EQ(Items(c.ListBox2), (QStringList{"M\u00DCNCHEN DEU"}));
     box->setText(QString::fromUtf8("z\u00FCr"));
-    EXPECT_EQ(Items(d.ListBox2), (QStringList{"Z\u00DCRICH CHE"}));
+    EXPECT_EQ(Items(c.ListBox2), (QStringList{"Z\u00DCRICH CHE"}));
 
-    d.ListBox1->setCurrentRow(0);
-    d.StateB->setChecked(true);
+    c.ListBox1->setCurrentRow(0);
+    c.StateB->setChecked(true);
     box->clear();
     QTest::keyClicks(box, "bou");
-    EXPECT_EQ(Items(d.ListBox2), (QStringList{"CO BOULDER "}));
+    EXPECT_EQ(Items(c.ListBox2), (QStringList{"CO BOULDER "}));
     QTest::keyClick(box, Qt::Key_Return);
   });
-  app->SelectLocationClick();
+  Main().Run(Command::SelectLocation);
   EXPECT_EQ(state.WeatherFileName, "CO.WEA");
   EXPECT_EQ(state.LocationIndex, 3);  // BOULDER CO is the file's third location
   EXPECT_EQ(state.LocationName, "CO BOULDER ");
   EXPECT_EQ(state.Location.Record.Name(), "BOULDER CO");
   EXPECT_EQ(Row(), "CO BOULDER ");
-  app->SelectWEADialog->CityB->setChecked(true);
+  SelectControls(*Main().Dialog<TSelectWEADialog>()).CityB->setChecked(true);
 }
 
 // A latitude and a longitude order the list by distance, which each item
 // shows; locations without coordinates are left out; the choice is the
 // location, not the text with its distance.
 TEST_F(WeatherDialogsTest, NearAPointTheListIsNearestFirstWithTheDistance) {
-  TSelectWEADialog& d = *app->SelectWEADialog;
+  TSelectWEADialog& d = *Main().Dialog<TSelectWEADialog>();
+  const SelectControls c(d);
   d.FormActivate();
-  QLineEdit* near = d.SearchBar->NearBox;
+  QLineEdit* near = c.NearBox;
   QTest::keyClicks(near, "40.1, -105.3");
-  EXPECT_EQ(Items(d.ListBox2), (QStringList{"    11 km  BOULDER CO", "    47 km  DENVER CO"}));
-  EXPECT_EQ(d.SearchBar->NearNote->text(), "nearest first, in km");
-  EXPECT_EQ(d.ListBox2->currentRow(), 0);
-  QTest::keyClicks(d.SearchBar->SearchBox, "den");
-  EXPECT_EQ(Items(d.ListBox2), (QStringList{"    47 km  DENVER CO"}));
-  d.SearchBar->SearchBox->clear();
+  EXPECT_EQ(Items(c.ListBox2), (QStringList{"    11 km  BOULDER CO", "    47 km  DENVER CO"}));
+  EXPECT_EQ(c.NearNote->text(), "nearest first, in km");
+  EXPECT_EQ(c.ListBox2->currentRow(), 0);
+  QTest::keyClicks(c.SearchBox, "den");
+  EXPECT_EQ(Items(c.ListBox2), (QStringList{"    47 km  DENVER CO"}));
+  c.SearchBox->clear();
   near->setText("39.75N 104.99W");
-  EXPECT_EQ(Items(d.ListBox2), (QStringList{"     0 km  DENVER CO", "    37 km  BOULDER CO"}));
-  d.StateB->setChecked(true);  // the other order of the list: the same distances
-  EXPECT_EQ(Items(d.ListBox2), (QStringList{"     0 km  CO DENVER ", "    37 km  CO BOULDER "}));
-  d.CityB->setChecked(true);
+  EXPECT_EQ(Items(c.ListBox2), (QStringList{"     0 km  DENVER CO", "    37 km  BOULDER CO"}));
+  c.StateB->setChecked(true);  // the other order of the list: the same distances
+  EXPECT_EQ(Items(c.ListBox2), (QStringList{"     0 km  CO DENVER ", "    37 km  CO BOULDER "}));
+  c.CityB->setChecked(true);
 
   near->setText("40.1");  // not yet a point: the whole list, and how to type one
-  EXPECT_EQ(d.ListBox2->count(), 3);
-  EXPECT_TRUE(d.SearchBar->NearNote->text().contains("north and east positive"));
-  d.ListBox1->setCurrentRow(1);  // TEN.WEA has no coordinates
+  EXPECT_EQ(c.ListBox2->count(), 3);
+  EXPECT_TRUE(c.NearNote->text().contains("north and east positive"));
+  c.ListBox1->setCurrentRow(1);  // TEN.WEA has no coordinates
   near->setText("40.1, -105.3");
-  EXPECT_EQ(d.ListBox2->count(), 0);
-  EXPECT_EQ(d.SearchBar->NearNote->text(), "no coordinates known in this file");
+  EXPECT_EQ(c.ListBox2->count(), 0);
+  EXPECT_EQ(c.NearNote->text(), "no coordinates known in this file");
   d.OKBtnClick();  // nothing to choose: the dialog stays open
   EXPECT_NE(d.result(), QDialog::Accepted);
 
-  d.ListBox1->setCurrentRow(0);
-  d.ListBox2->setCurrentRow(1);
+  c.ListBox1->setCurrentRow(0);
+  c.ListBox2->setCurrentRow(1);
   d.OKBtnClick();
   EXPECT_EQ(d.result(), QDialog::Accepted);
   EXPECT_EQ(state.LocationIndex, 1);
@@ -224,7 +295,7 @@ TEST_F(WeatherDialogsTest, NearAPointTheListIsNearestFirstWithTheDistance) {
   // The next opening starts from the whole list.
   d.FormActivate();
   EXPECT_TRUE(near->text().isEmpty());
-  EXPECT_EQ(Items(d.ListBox2), (QStringList{"ALAMOSA CO", "BOULDER CO", "DENVER CO"}));
+  EXPECT_EQ(Items(c.ListBox2), (QStringList{"ALAMOSA CO", "BOULDER CO", "DENVER CO"}));
 }
 
 // A collector at SYDNEY faces north at azimuth 0, whatever "(South=0)" its
@@ -233,12 +304,13 @@ TEST_F(WeatherDialogsTest, SouthOfTheEquatorTheAzimuthRowsSayThatZeroFacesNorth)
   WriteWeatherFile(Wea("SOUTH.WEA"), {MakeRecord("SYDNEY AUS", -33.9)});
   const auto choose = [this](int file, int location) {
     WhenModal([this, file, location] {
-      TSelectWEADialog& d = *app->SelectWEADialog;
-      d.ListBox1->setCurrentRow(file);
-      d.ListBox2->setCurrentRow(location);
+      TSelectWEADialog& d = *Main().Dialog<TSelectWEADialog>();
+      const SelectControls c(d);
+      c.ListBox1->setCurrentRow(file);
+      c.ListBox2->setCurrentRow(location);
       d.OKBtnClick();
     });
-    app->SelectLocationItem->trigger();
+    Main().Item(Command::SelectLocation)->trigger();
   };
   const auto unit = [this](int row) { return Sheet(2).Controls(row).UnitL; };
   const QString azimuth = Sheet(2).Controls(6).Edit->text();
@@ -250,7 +322,7 @@ TEST_F(WeatherDialogsTest, SouthOfTheEquatorTheAzimuthRowsSayThatZeroFacesNorth)
             unit(6)->contentsRect().width());
   EXPECT_EQ(unit(5)->text(), "degrees");                  // the slope
   EXPECT_EQ(Sheet(2).Controls(6).Edit->text(), azimuth);  // the number stays as it is
-  app->ChooseCollector(4);
+  Main().Run({Command::Collector, 4});
   EXPECT_EQ(unit(7)->text(), "degrees, 0 = N");  // "Axis azimuth (South=0)"
 
   choose(0, 0);
@@ -260,34 +332,35 @@ TEST_F(WeatherDialogsTest, SouthOfTheEquatorTheAzimuthRowsSayThatZeroFacesNorth)
 }
 
 TEST_F(WeatherDialogsTest, AWeatherDirectoryWithoutWeatherFilesSaysSo) {
-  TSelectWEADialog& d = *app->SelectWEADialog;
+  TSelectWEADialog& d = *Main().Dialog<TSelectWEADialog>();
+  const SelectControls c(d);
   d.FormActivate();  // the files are there at the first opening
   QFile::remove(QString::fromStdString(Wea("CO.WEA")));
   QFile::remove(QString::fromStdString(Wea("TEN.WEA")));
   d.FormActivate();
-  EXPECT_FALSE(d.NoFilesLabel->isHidden());
-  EXPECT_TRUE(d.NoFilesLabel->text().startsWith("There are no weather files (*.WEA) in "));
-  EXPECT_FALSE(d.OKBtn->isEnabled());
-  EXPECT_EQ(d.ListBox2->count(), 0);
-  QTest::keyClicks(d.SearchBar->SearchBox, "co");  // nothing left of the files that went
-  EXPECT_EQ(d.ListBox2->count(), 0);
+  EXPECT_FALSE(c.NoFilesLabel->isHidden());
+  EXPECT_TRUE(c.NoFilesLabel->text().startsWith("There are no weather files (*.WEA) in "));
+  EXPECT_FALSE(c.OKBtn->isEnabled());
+  EXPECT_EQ(c.ListBox2->count(), 0);
+  QTest::keyClicks(c.SearchBox, "co");  // nothing left of the files that went
+  EXPECT_EQ(c.ListBox2->count(), 0);
 }
 
 TEST_F(WeatherDialogsTest, TheLocationRowAndTheMenuOpenTheDialog) {
   bool shown = false;
   WhenModal([&] {
-    shown = app->SelectWEADialog->isVisible();
-    app->SelectWEADialog->reject();
+    shown = Main().Dialog<TSelectWEADialog>()->isVisible();
+    Main().Dialog<TSelectWEADialog>()->reject();
   });
   QTest::mouseClick(Field(1, 1), Qt::LeftButton);
   EXPECT_TRUE(shown);
-  EXPECT_TRUE(app->SelectLocationItem->isEnabled());
+  EXPECT_TRUE(Main().Item(Command::SelectLocation)->isEnabled());
   shown = false;
   WhenModal([&] {
-    shown = app->SelectWEADialog->isVisible();
-    app->SelectWEADialog->reject();
+    shown = Main().Dialog<TSelectWEADialog>()->isVisible();
+    Main().Dialog<TSelectWEADialog>()->reject();
   });
-  app->SelectLocationItem->trigger();
+  Main().Item(Command::SelectLocation)->trigger();
   EXPECT_TRUE(shown);
 }
 
@@ -296,15 +369,15 @@ TEST_F(WeatherDialogsTest, NoWeatherDialogWhileAFieldHoldsARejectedValue) {
   ASSERT_FALSE(Field(1, 3)->GetValue());
   bool shown = false;
   WhenModal([&] {
-    for (QDialog* d : {static_cast<QDialog*>(app->SelectWEADialog),
-                       static_cast<QDialog*>(app->ChgViewDlg)})
+    for (QDialog* d : {static_cast<QDialog*>(Main().Dialog<TSelectWEADialog>()),
+                       static_cast<QDialog*>(Main().Dialog<TChgViewDlg>())})
       if (d->isVisible()) {
         shown = true;
         d->reject();
       }
   });
-  app->SelectLocationClick();
-  app->ChangeDataClick();
+  Main().Run(Command::SelectLocation);
+  Main().Run(Command::ChangeData);
   QApplication::processEvents();
   EXPECT_FALSE(shown);
 }
@@ -312,13 +385,14 @@ TEST_F(WeatherDialogsTest, NoWeatherDialogWhileAFieldHoldsARejectedValue) {
 // ---- Change or View Weather Data --------------------------------------------
 
 TEST_F(WeatherDialogsTest, EditingClearingAndCancel) {
-  TChgViewDlg& d = *app->ChgViewDlg;
+  TChgViewDlg& d = *Main().Dialog<TChgViewDlg>();
+  const ChangeControls c(d);
   const ProjectState before = state;
   d.AddNew = false;
   ASSERT_TRUE(d.FormActivate());
-  EXPECT_EQ(d.CityName->text(), "DENVER CO");
-  EXPECT_EQ(d.Label5->text(), "\u00B0C");
-  TWeatherGridModel& m = *d.GridModel;
+  EXPECT_EQ(c.CityName->text(), "DENVER CO");
+  EXPECT_EQ(c.Label5->text(), "\u00B0C");
+  TWeatherGridModel& m = *c.GridModel;
   EXPECT_EQ(m.index(0, 1).data().toString(), "Solar Rad.");
   EXPECT_EQ(m.index(1, 0).data().toString(), "Jan");
   EXPECT_FALSE(m.flags(m.index(1, 6)) & Qt::ItemIsEditable);
@@ -339,67 +413,70 @@ TEST_F(WeatherDialogsTest, EditingClearingAndCancel) {
 }
 
 TEST_F(WeatherDialogsTest, EnterInTheCityBoxIsOkAndInTheGridGoesDown) {
-  TChgViewDlg& d = *app->ChgViewDlg;
+  TChgViewDlg& d = *Main().Dialog<TChgViewDlg>();
+  const ChangeControls c(d);
   d.AddNew = false;
   WhenModal([&] {
-    d.Grid->setFocus();
-    d.Grid->setCurrentIndex(d.GridModel->index(1, 1));
-    QTest::keyClick(d.Grid, Qt::Key_Return);
+    c.Grid->setFocus();
+    c.Grid->setCurrentIndex(c.GridModel->index(1, 1));
+    QTest::keyClick(c.Grid, Qt::Key_Return);
     EXPECT_TRUE(d.isVisible());
-    EXPECT_EQ(d.Grid->currentIndex().row(), 2);
-    d.CityName->setFocus();
-    d.CityName->setText("DENVER WEST CO");
-    QTest::keyClick(d.CityName, Qt::Key_Return);
+    EXPECT_EQ(c.Grid->currentIndex().row(), 2);
+    c.CityName->setFocus();
+    c.CityName->setText("DENVER WEST CO");
+    QTest::keyClick(c.CityName, Qt::Key_Return);
   });
-  app->ChangeDataItem->trigger();
+  Main().Item(Command::ChangeData)->trigger();
   EXPECT_EQ(d.result(), QDialog::Accepted);
   EXPECT_EQ(state.Location.Record.Name(), "DENVER WEST CO");
 }
 
 TEST_F(WeatherDialogsTest, DeleteClearsTheSelectedCellsAndCtrlASelectsAll) {
-  TChgViewDlg& d = *app->ChgViewDlg;
+  TChgViewDlg& d = *Main().Dialog<TChgViewDlg>();
+  const ChangeControls c(d);
   d.AddNew = false;
   ASSERT_TRUE(d.FormActivate());
   d.show();
-  d.Grid->selectionModel()->select(QItemSelection(d.GridModel->index(3, 1), d.GridModel->index(4, 6)),
+  c.Grid->selectionModel()->select(QItemSelection(c.GridModel->index(3, 1), c.GridModel->index(4, 6)),
                                    QItemSelectionModel::ClearAndSelect);
-  QTest::keyClick(d.Grid, Qt::Key_Delete);
+  QTest::keyClick(c.Grid, Qt::Key_Delete);
   EXPECT_EQ(GridValue(state, 3, 1), -999);
   EXPECT_EQ(GridValue(state, 4, 5), -999);
   EXPECT_NE(GridValue(state, 5, 1), -999);
   EXPECT_TRUE(state.Modified);
-  QTest::keyClick(d.Grid, Qt::Key_A, Qt::ControlModifier);
-  EXPECT_EQ(d.Grid->selectionModel()->selectedIndexes().size(), 72);
-  EXPECT_TRUE(d.CopyBtn->isEnabled());
+  QTest::keyClick(c.Grid, Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(c.Grid->selectionModel()->selectedIndexes().size(), 72);
+  EXPECT_TRUE(c.CopyBtn->isEnabled());
   d.reject();
   EXPECT_NE(GridValue(state, 3, 1), -999);
 }
 
 TEST_F(WeatherDialogsTest, PasteFromTheClipboardAndItsMessage) {
-  TChgViewDlg& d = *app->ChgViewDlg;
+  TChgViewDlg& d = *Main().Dialog<TChgViewDlg>();
+  const ChangeControls c(d);
   d.AddNew = false;
   ASSERT_TRUE(d.FormActivate());
   QApplication::clipboard()->setText("1\t2\t3\t4\t5\t6\t7\n11\t12\t13\t14\t15\t16\t17\n");
-  d.Grid->setCurrentIndex(d.GridModel->index(1, 1));
+  c.Grid->setCurrentIndex(c.GridModel->index(1, 1));
   d.PasteClick();
   EXPECT_EQ(GridValue(state, 1, 5), 5);
   EXPECT_EQ(GridValue(state, 2, 1), 11);
   EXPECT_TRUE(prompts.messages.empty());
 
   QApplication::clipboard()->setText("30\n31\nx\n");
-  d.Grid->setCurrentIndex(d.GridModel->index(4, 2));
+  c.Grid->setCurrentIndex(c.GridModel->index(4, 2));
   d.PasteClick();
   ASSERT_EQ(prompts.messages.size(), 1u);
   EXPECT_EQ(prompts.messages[0], "Unexpected character in row 6 column 2");
   EXPECT_EQ(GridValue(state, 5, 2), 31);
 
   // Copy puts the shown cells on the clipboard and keeps only the top-left cell.
-  d.Grid->selectionModel()->select(QItemSelection(d.GridModel->index(1, 1), d.GridModel->index(2, 2)),
+  c.Grid->selectionModel()->select(QItemSelection(c.GridModel->index(1, 1), c.GridModel->index(2, 2)),
                                    QItemSelectionModel::ClearAndSelect);
-  EXPECT_TRUE(d.CopyBtn->isEnabled());
+  EXPECT_TRUE(c.CopyBtn->isEnabled());
   d.CopytoClip();
   EXPECT_EQ(QApplication::clipboard()->text(), "1\t2.0\r\n11\t12.0");
-  EXPECT_EQ(d.Grid->currentIndex(), d.GridModel->index(1, 1));
+  EXPECT_EQ(c.Grid->currentIndex(), c.GridModel->index(1, 1));
   d.reject();
 }
 
@@ -422,20 +499,21 @@ TEST_F(WeatherDialogsTest, ArchiveInSIWritesEnglishValuesAfterTheQuestion) {
 
 TEST_F(WeatherDialogsTest, AddNewDataAppendsLocationElevenThroughTheMenu) {
   WhenModal([&] {
-    TSelectWEAFileDlg& files = *app->SelectWEAFileDlg;
+    TSelectWEAFileDlg& files = *Main().Dialog<TSelectWEAFileDlg>();
     EXPECT_EQ(files.windowTitle(), "Select the Weather File");
-    files.ListBox1->setCurrentRow(1);  // TEN.WEA
+    FileListControls(files).ListBox1->setCurrentRow(1);  // TEN.WEA
     files.OKBtnClick();
     WhenModal([&] {
-      TChgViewDlg& d = *app->ChgViewDlg;
+      TChgViewDlg& d = *Main().Dialog<TChgViewDlg>();
+      const ChangeControls c(d);
       EXPECT_TRUE(d.AddNew);
       EXPECT_EQ(state.LocationIndex, 11);
-      d.CityName->setText("NEW TOWN ST");
+      c.CityName->setText("NEW TOWN ST");
       prompts.answers = {MessageButton::OK};
       d.ArchiveClick();
     });
   });
-  app->AddDataItem->trigger();
+  Main().Item(Command::AddData)->trigger();
   ASSERT_EQ(CountLocations(Wea("TEN.WEA")), 11);
   EXPECT_EQ(ReadLocation(Wea("TEN.WEA"), 11).Name(), "NEW TOWN ST");
   EXPECT_EQ(state.WeatherFileName, "TEN.WEA");
@@ -446,11 +524,11 @@ TEST_F(WeatherDialogsTest, AddNewDataAppendsLocationElevenThroughTheMenu) {
 
 TEST_F(WeatherDialogsTest, AddModeCancelledLeavesTheLocationWithItsFile) {
   WhenModal([&] {
-    app->SelectWEAFileDlg->ListBox1->setCurrentRow(1);
-    app->SelectWEAFileDlg->OKBtnClick();
-    WhenModal([&] { app->ChgViewDlg->reject(); });
+    FileListControls(*Main().Dialog<TSelectWEAFileDlg>()).ListBox1->setCurrentRow(1);
+    Main().Dialog<TSelectWEAFileDlg>()->OKBtnClick();
+    WhenModal([&] { Main().Dialog<TChgViewDlg>()->reject(); });
   });
-  app->AddDataClick();
+  Main().Run(Command::AddData);
   EXPECT_EQ(state.WeatherFileName, "CO.WEA");
   EXPECT_EQ(state.LocationIndex, 1);
   EXPECT_EQ(CountLocations(Wea("TEN.WEA")), 10);
@@ -459,16 +537,17 @@ TEST_F(WeatherDialogsTest, AddModeCancelledLeavesTheLocationWithItsFile) {
 // ---- Create New Data File ---------------------------------------------------
 
 TEST_F(WeatherDialogsTest, NewFileKeepsTheOrderOfCollecting) {
-  TCreateNewFile& d = *app->CreateNewFile;
+  TCreateNewFile& d = *Main().Dialog<TCreateNewFile>();
+  const NewFileControls c(d);
   d.FormActivate();
-  d.ListBox2->item(2)->setSelected(true);
+  c.ListBox2->item(2)->setSelected(true);
   d.IncludeBtnClick();
-  d.ListBox2->item(0)->setSelected(true);
+  c.ListBox2->item(0)->setSelected(true);
   d.IncludeBtnClick();
-  d.ListBox1->setCurrentRow(1);
-  d.ListBox2->item(9)->setSelected(true);
+  c.ListBox1->setCurrentRow(1);
+  c.ListBox2->item(9)->setSelected(true);
   d.IncludeBtnClick();
-  EXPECT_EQ(Items(d.ListBox3),
+  EXPECT_EQ(Items(c.ListBox3),
             (QStringList{"CO.WEA\\BOULDER CO", "CO.WEA\\DENVER CO", "TEN.WEA\\CITY 10 ST"}));
 
   d.OKBtnClick();  // the save dialog cancelled: nothing written, still open
@@ -490,24 +569,25 @@ TEST_F(WeatherDialogsTest, NewFileKeepsTheOrderOfCollecting) {
 }
 
 TEST_F(WeatherDialogsTest, NewFileAddAndRemoveFollowTheKeyboard) {
-  TCreateNewFile& d = *app->CreateNewFile;
+  TCreateNewFile& d = *Main().Dialog<TCreateNewFile>();
+  const NewFileControls c(d);
   d.show();
   d.FormActivate();
   QApplication::setActiveWindow(&d);
-  d.ListBox2->setFocus();
-  d.ListBox2->setCurrentRow(0, QItemSelectionModel::NoUpdate);
-  QTest::keyClick(d.ListBox2, Qt::Key_Down);  // selects BOULDER... by the keyboard alone
-  EXPECT_TRUE(d.IncludeBtn->isEnabled());
-  EXPECT_FALSE(d.ExcludeBtn->isEnabled());
-  d.IncludeBtn->click();
-  ASSERT_EQ(d.ListBox3->count(), 1);
-  d.ListBox3->setFocus();
-  d.ListBox3->setCurrentRow(0, QItemSelectionModel::NoUpdate);
-  QTest::keyClick(d.ListBox3, Qt::Key_Space, Qt::ControlModifier);
-  EXPECT_FALSE(d.IncludeBtn->isEnabled());
-  EXPECT_TRUE(d.ExcludeBtn->isEnabled());
-  d.ExcludeBtn->click();
-  EXPECT_EQ(d.ListBox3->count(), 0);
+  c.ListBox2->setFocus();
+  c.ListBox2->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+  QTest::keyClick(c.ListBox2, Qt::Key_Down);  // selects BOULDER... by the keyboard alone
+  EXPECT_TRUE(c.IncludeBtn->isEnabled());
+  EXPECT_FALSE(c.ExcludeBtn->isEnabled());
+  c.IncludeBtn->click();
+  ASSERT_EQ(c.ListBox3->count(), 1);
+  c.ListBox3->setFocus();
+  c.ListBox3->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+  QTest::keyClick(c.ListBox3, Qt::Key_Space, Qt::ControlModifier);
+  EXPECT_FALSE(c.IncludeBtn->isEnabled());
+  EXPECT_TRUE(c.ExcludeBtn->isEnabled());
+  c.ExcludeBtn->click();
+  EXPECT_EQ(c.ListBox3->count(), 0);
   d.reject();
 }
 
@@ -517,10 +597,10 @@ TEST_F(WeatherDialogsTest, ImportEpwAddsToAnExistingFile) {
   const QString epw = QString(SOLMON_TEST_DATA) + "/USA_CA_Long.Beach.AP.722970_TMYx.2007-2021.epw";
   prompts.fileLists = {{epw}};
   WhenModal([&] {
-    app->ImportHourlyDlg->TargetBox->setEditText("TEN.WEA");
-    app->ImportHourlyDlg->OKBtnClick();
+    FindChild<QComboBox>(*Main().Dialog<TImportHourlyDlg>(), "TargetBox")->setEditText("TEN.WEA");
+    Main().Dialog<TImportHourlyDlg>()->OKBtnClick();
   });
-  app->ImportHourlyItem->trigger();
+  Main().Item(Command::ImportHourly)->trigger();
   EXPECT_EQ(CountLocations(Wea("TEN.WEA")), 11);
   ASSERT_FALSE(prompts.messages.empty());
   EXPECT_EQ(prompts.messages.back(),
@@ -534,12 +614,12 @@ TEST_F(WeatherDialogsTest, ImportTakesTmy3FilesAndSaysWhatWasCorrected) {
   ASSERT_TRUE(QFile::copy(QString(SOLMON_TEST_DATA) + "/AK-Bettles_Field.tmy3", tmy3));
   prompts.fileLists = {{tmy3}};
   WhenModal([&] {
-    EXPECT_EQ(app->ImportHourlyDlg->windowTitle(), "Import Hourly Weather");
-    app->ImportHourlyDlg->TargetBox->setEditText("HOURLY");
-    app->ImportHourlyDlg->OKBtnClick();
+    EXPECT_EQ(Main().Dialog<TImportHourlyDlg>()->windowTitle(), "Import Hourly Weather");
+    FindChild<QComboBox>(*Main().Dialog<TImportHourlyDlg>(), "TargetBox")->setEditText("HOURLY");
+    Main().Dialog<TImportHourlyDlg>()->OKBtnClick();
   });
-  EXPECT_EQ(app->ImportHourlyItem->text(), "Import Hourly Weather...");
-  app->ImportHourlyItem->trigger();
+  EXPECT_EQ(Main().Item(Command::ImportHourly)->text(), "Import Hourly Weather...");
+  Main().Item(Command::ImportHourly)->trigger();
   ASSERT_EQ(CountLocations(Wea("HOURLY.WEA")), 1);
   EXPECT_EQ(ReadLocation(Wea("HOURLY.WEA"), 1).Name(), "BETTLES FIELD AK");
   ASSERT_FALSE(prompts.messages.empty());
@@ -559,13 +639,13 @@ TEST_F(WeatherDialogsTest, CalculateOverAllLocationsWritesTheFileAndSaysWhere) {
   state.LocationIndex = -3;
   const QString out = Path("cities.txt");
   WhenModal([&] {
-    TMulticityOutputDlg& d = *app->MulticityOutputDlg;
-    EXPECT_FALSE(d.SlopeGroupBox->isHidden());
-    EXPECT_TRUE(d.FixedSlopeRB->text().startsWith("Fixed collector slope of "));
-    d.FileNameBox->setText(out);
+    TMulticityOutputDlg& d = *Main().Dialog<TMulticityOutputDlg>();
+    EXPECT_FALSE(FindChild<QGroupBox>(d, "SlopeGroupBox")->isHidden());
+    EXPECT_TRUE(FindChild<QRadioButton>(d, "FixedSlopeRB")->text().startsWith("Fixed collector slope of "));
+    FindChild<QLineEdit>(d, "FileNameBox")->setText(out);
     d.OKBtnClick();
   });
-  app->CalculateClick();
+  Main().Run(Command::Calculate);
   QFile f(out);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   const QByteArray text = f.readAll();
@@ -579,8 +659,8 @@ TEST_F(WeatherDialogsTest, CalculateOverAllLocationsWritesTheFileAndSaysWhere) {
   // Cancel writes nothing.
   f.close();
   QFile::remove(out);
-  WhenModal([&] { app->MulticityOutputDlg->reject(); });
-  app->CalculateClick();
+  WhenModal([&] { Main().Dialog<TMulticityOutputDlg>()->reject(); });
+  Main().Run(Command::Calculate);
   EXPECT_FALSE(QFile::exists(out));
 }
 
@@ -589,10 +669,10 @@ TEST_F(WeatherDialogsTest, ABareOutputNameGoesBesideTheProject) {
   state.LocationIndex = -3;
   const QString started = QDir::currentPath();
   WhenModal([&] {
-    app->MulticityOutputDlg->FileNameBox->setText("bare-output.txt");
-    app->MulticityOutputDlg->OKBtnClick();
+    FindChild<QLineEdit>(*Main().Dialog<TMulticityOutputDlg>(), "FileNameBox")->setText("bare-output.txt");
+    Main().Dialog<TMulticityOutputDlg>()->OKBtnClick();
   });
-  app->CalculateClick();
+  Main().Run(Command::Calculate);
   EXPECT_TRUE(QFile::exists(Path("bare-output.txt")));
   EXPECT_FALSE(QFile::exists(started + "/bare-output.txt"));
   EXPECT_EQ(QDir::currentPath(), started);
@@ -609,10 +689,10 @@ TEST_F(WeatherDialogsTest, CalculateOverAllLocationsSaysTrailingBytes) {
   state.LocationIndex = -3;
   const QString out = Path("cities.txt");
   WhenModal([&] {
-    app->MulticityOutputDlg->FileNameBox->setText(out);
-    app->MulticityOutputDlg->OKBtnClick();
+    FindChild<QLineEdit>(*Main().Dialog<TMulticityOutputDlg>(), "FileNameBox")->setText(out);
+    Main().Dialog<TMulticityOutputDlg>()->OKBtnClick();
   });
-  app->CalculateClick();
+  Main().Run(Command::Calculate);
   QFile f(out);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll().count("\r\n"), 4);
@@ -631,26 +711,30 @@ TEST_F(WeatherDialogsTest, Screenshots) {
     EXPECT_TRUE(w->grab().save(QString(dir) + "/" + name + ".png"));
     w->hide();
   };
-  app->SelectWEADialog->FormActivate();
-  app->SelectWEADialog->StateB->setChecked(true);
-  save(app->SelectWEADialog, "select_weather_data");
-  app->SelectWEADialog->SearchBar->NearBox->setText("40.1, -105.3");
-  save(app->SelectWEADialog, "select_weather_data_near");
-  app->SelectWEADialog->reject();
-  app->ChgViewDlg->AddNew = false;
-  ASSERT_TRUE(app->ChgViewDlg->FormActivate());
-  app->ChgViewDlg->GridModel->setData(app->ChgViewDlg->GridModel->index(3, 1), "", Qt::EditRole);
-  save(app->ChgViewDlg, "change_or_view");
-  app->ChgViewDlg->reject();
-  app->CreateNewFile->FormActivate();
-  app->CreateNewFile->ListBox2->item(1)->setSelected(true);
-  app->CreateNewFile->IncludeBtnClick();
-  save(app->CreateNewFile, "create_new_data_file");
-  app->MulticityOutputDlg->FormActivate();
-  save(app->MulticityOutputDlg, "multicity_output");
-  save(app->SelectWEAFileDlg, "select_the_weather_file");
-  app->ImportHourlyDlg->FormActivate();
-  save(app->ImportHourlyDlg, "import_hourly");
+  TSelectWEADialog* select = Main().Dialog<TSelectWEADialog>();
+  select->FormActivate();
+  SelectControls(*select).StateB->setChecked(true);
+  save(select, "select_weather_data");
+  SelectControls(*select).NearBox->setText("40.1, -105.3");
+  save(select, "select_weather_data_near");
+  select->reject();
+  TChgViewDlg* change = Main().Dialog<TChgViewDlg>();
+  change->AddNew = false;
+  ASSERT_TRUE(change->FormActivate());
+  TWeatherGridModel* grid = ChangeControls(*change).GridModel;
+  grid->setData(grid->index(3, 1), "", Qt::EditRole);
+  save(change, "change_or_view");
+  change->reject();
+  TCreateNewFile* newFile = Main().Dialog<TCreateNewFile>();
+  newFile->FormActivate();
+  NewFileControls(*newFile).ListBox2->item(1)->setSelected(true);
+  newFile->IncludeBtnClick();
+  save(newFile, "create_new_data_file");
+  Main().Dialog<TMulticityOutputDlg>()->FormActivate();
+  save(Main().Dialog<TMulticityOutputDlg>(), "multicity_output");
+  save(Main().Dialog<TSelectWEAFileDlg>(), "select_the_weather_file");
+  Main().Dialog<TImportHourlyDlg>()->FormActivate();
+  save(Main().Dialog<TImportHourlyDlg>(), "import_hourly");
 }
 
 }  // namespace

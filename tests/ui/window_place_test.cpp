@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QMdiArea>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <ostream>
@@ -34,18 +35,18 @@ class WindowPlaceTest : public testing::SampleProjectUiTest {
   void StartAt(QSize size, const QString& project = {}) {
     WriteProject(seed, (programDir + kDefaultsFile).toStdString());
     app = std::make_unique<TSOLMONApp>(state, prompts, programDir);
-    app->TickSource = [this] { return tick; };
+    Main().SetTickSource([this] { return tick; });
     ASSERT_TRUE(app->Start(project));
     app->resize(size);
     app->show();
     QApplication::processEvents();
   }
-  QRect Workspace() const { return app->MdiArea()->viewport()->rect(); }
+  QRect Workspace() const { return Main().MdiArea()->viewport()->rect(); }
   // Every shown child window lies inside the workspace.
   void ExpectAllInView(const char* when) {
     QApplication::processEvents();  // a sheet's height snaps to its rows afterwards
     for (int w = 1; w <= kChildWindowSlots; ++w) {
-      const TGForm* f = app->Child(w);
+      const TGForm* f = Main().Child(w);
       if (!f || !f->isVisible()) continue;
       EXPECT_TRUE(Workspace().contains(f->geometry()))
           << when << ": window " << w << " at " << f->x() << "," << f->y() << " " << f->width()
@@ -54,7 +55,7 @@ class WindowPlaceTest : public testing::SampleProjectUiTest {
   }
   std::array<SheetRect, 4> SavedRects(const QString& name) {
     prompts.files = {Path(name)};
-    app->SaveAsClick();
+    Main().Run(Command::SaveAs);
     ProjectState saved;
     ReadProject(saved, Path(name).toStdString());
     std::array<SheetRect, 4> rects{};
@@ -87,7 +88,7 @@ TEST_F(WindowPlaceTest, SheetsFromALargerScreenAreMovedIntoViewAndKeepTheirPlace
   for (const char* when : {"start", "open"}) {
     if (std::string(when) == "open") {
       prompts.files = {Path("large.SMN")};
-      app->OpenClick();
+      Main().Run(Command::Open);
     }
     ExpectAllInView(when);
     // Moved, not made smaller: the workspace has room for each of them.
@@ -103,7 +104,7 @@ TEST_F(WindowPlaceTest, SheetsFromALargerScreenAreMovedIntoViewAndKeepTheirPlace
   for (int w = 1; w <= 3; ++w) seed.Layout.Sheets[w].Rect = small[w];
   WriteProject(seed, Path("small.SMN").toStdString());
   prompts.files = {Path("small.SMN")};
-  app->OpenClick();
+  Main().Run(Command::Open);
   for (int w = 1; w <= 3; ++w)
     EXPECT_EQ(Sheet(w).pos(), QPoint(Px(small[w].Left), Px(small[w].Top))) << w;
   EXPECT_EQ(SavedRects("small again.SMN"), small);
@@ -124,18 +125,17 @@ TEST_F(WindowPlaceTest, ASheetTallerThanTheWorkspaceIsMadeShorterInWholeRows) {
   EXPECT_GT(system.y() + system.height(), Workspace().height() - Px(25) - 2)
       << "as tall as it can be";
   // The height stays snapped to whole rows.
-  const int scrollBar = system.ScrollBox->horizontalScrollBar()->isVisible()
-                            ? system.ScrollBox->horizontalScrollBar()->height()
-                            : 0;
+  const QScrollBar* bar = testing::FindChild<QScrollArea>(system, "ScrollBox")->horizontalScrollBar();
+  const int scrollBar = bar->isVisible() ? bar->height() : 0;
   EXPECT_EQ((system.ClientSize().height() - 2 - scrollBar) % Px(25), 0);
   EXPECT_EQ(SavedRects("short.SMN"), SeedRects());
 }
 
 TEST_F(WindowPlaceTest, ReportsAndThePlotWindowOpenInsideASmallWorkspace) {
   StartAt({800, 600});
-  app->CalculateClick();
-  ASSERT_TRUE(app->Report(kThermalWindow)->isVisible());
-  ASSERT_TRUE(app->Report(kEconomicWindow)->isVisible());
+  Main().Run(Command::Calculate);
+  ASSERT_TRUE(Main().Report(kThermalWindow)->isVisible());
+  ASSERT_TRUE(Main().Report(kEconomicWindow)->isVisible());
   ExpectAllInView("calculate");
 
   QApplication::setActiveWindow(app.get());
@@ -144,37 +144,37 @@ TEST_F(WindowPlaceTest, ReportsAndThePlotWindowOpenInsideASmallWorkspace) {
   WhenModal([] {
     auto* d = qobject_cast<TParametricDlg*>(QApplication::activeModalWidget());
     ASSERT_NE(d, nullptr);
-    d->OKBtn->click();
+    testing::FindChild<QPushButton>(*d, "OKBtn")->click();
   });
-  app->ParametricPlotClick();
+  Main().Run(Command::ParametricPlot);
   ASSERT_EQ(state.Plots.Count(), 1);
-  ASSERT_TRUE(app->PlotForm()->isVisible());
+  ASSERT_TRUE(Main().PlotForm()->isVisible());
   ExpectAllInView("parametric plot");
 
   // Saved and opened again on an even smaller workspace: the plot window too.
   prompts.files = {Path("plot.SMN")};
-  app->SaveAsClick();
+  Main().Run(Command::SaveAs);
   app->resize(640, 420);
   ExpectAllInView("smaller");
   prompts.files = {Path("plot.SMN")};
-  app->OpenClick();
-  ASSERT_TRUE(app->PlotForm()->isVisible());
+  Main().Run(Command::Open);
+  ASSERT_TRUE(Main().PlotForm()->isVisible());
   ExpectAllInView("open");
 }
 
 TEST_F(WindowPlaceTest, TheWindowMenuBringsAWindowBackIntoView) {
   StartAt({1000, 700});
-  app->CalculateClick();
+  Main().Run(Command::Calculate);
   for (int w : {kCollectorWindow, kEconomicsWindow, kThermalWindow})
-    app->Child(w)->move(-2000, 3000);
-  app->MenuOpened(app->WindowMenu);
-  for (QAction* item :
-       {app->CollectorWindowItem, app->EconomicsWindowItem, app->ThermalWindowItem}) {
+    Main().Child(w)->move(-2000, 3000);
+  Main().OpenMenu(MenuId::Window);
+  for (Command command : {Command::CollectorWindow, Command::EconomicsWindow, Command::ThermalWindow}) {
+    QAction* item = Main().Item(command);
     ASSERT_TRUE(item->isEnabled()) << item->text().toStdString();
     item->trigger();
   }
   ExpectAllInView("window menu");
-  EXPECT_EQ(app->MdiArea()->activeSubWindow(), app->Child(kThermalWindow));
+  EXPECT_EQ(Main().MdiArea()->activeSubWindow(), Main().Child(kThermalWindow));
 }
 
 }  // namespace

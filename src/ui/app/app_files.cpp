@@ -37,7 +37,7 @@ bool TSOLMONApp::Start(const QString& commandLineProject) {
   if (!opened &&
       !SetupWindows(QString(), "\n\nSolmon cannot start without its defaults project and ends now."))
     return false;
-  SaveItem->setText("Save");
+  menus_.Item(Command::Save)->setText("Save");
   RefreshMenus();
   return true;
 }
@@ -82,7 +82,7 @@ void TSOLMONApp::ShowSheetsAfterSetup() {
 
 void TSOLMONApp::SetSaveCaption() {
   QString caption = "Save " + FileName;
-  SaveItem->setText(caption.replace("&", "&&"));
+  menus_.Item(Command::Save)->setText(caption.replace("&", "&&"));
 }
 
 void TSOLMONApp::OpenClick() {
@@ -232,18 +232,19 @@ void TSOLMONApp::AddRecentFile() {
 }
 
 void TSOLMONApp::RebuildFileMenu() {
+  QMenu* fileMenu = menus_.Menu(MenuId::File);
   for (QAction* a : RecentItems) {
-    FileMenu->removeAction(a);
+    fileMenu->removeAction(a);
     a->deleteLater();
   }
   RecentItems.clear();
-  const QList<QAction*> items = FileMenu->actions();
-  const int exitAt = static_cast<int>(items.indexOf(ExitItem));
-  if (exitAt == items.size() - 1) FileMenu->addSeparator();
+  const QList<QAction*> items = fileMenu->actions();
+  const int exitAt = static_cast<int>(items.indexOf(menus_.Item(Command::Exit)));
+  if (exitAt == items.size() - 1) fileMenu->addSeparator();
   for (int i = static_cast<int>(FileNameList.size()) - 1, n = 1; i >= 0; --i, ++n) {
     QString caption = QString("%1. %2").arg(n).arg(FileNameList[i]);
     caption.replace("&", "&&");
-    QAction* a = FileMenu->addAction(caption);
+    QAction* a = fileMenu->addAction(caption);
     connect(a, &QAction::triggered, this, [this, i] { OpenRecentFile(i); });
     RecentItems.append(a);
   }

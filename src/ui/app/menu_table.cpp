@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <cstring>
+#include <stdexcept>
 
 namespace solmon::ui {
 
@@ -16,7 +17,6 @@ void MenuTable::Build(QMenuBar* bar, QObject* context, const std::function<bool(
   for (int m = 0; m < static_cast<int>(menus_.size()); ++m) {
     QMenu* menu = bar->addMenu(menus_[m].caption);
     builtMenus_.push_back(menu);
-    if (menus_[m].slot) *menus_[m].slot = menu;
     QObject::connect(menu, &QMenu::aboutToShow, context, [this, m] { MenuOpened(m); });
     QObject::connect(menu, &QMenu::aboutToHide, context, [this, m] { MenuClosed(m); });
   }
@@ -29,7 +29,6 @@ void MenuTable::Build(QMenuBar* bar, QObject* context, const std::function<bool(
     if (row.helpContext > 0) a->setProperty("HelpContext", row.helpContext);
     a->setCheckable(static_cast<bool>(row.checked));
     if (row.separatorAfter) builtMenus_[m]->addSeparator();
-    if (row.slot) *row.slot = a;
     builtItems_.push_back(a);
     itemMenu_.push_back(m);
     QObject::connect(a, &QAction::triggered, context, [this, i] {
@@ -63,11 +62,7 @@ bool MenuTable::MenuOpened(int m) {
   return true;
 }
 
-bool MenuTable::Open(const QMenu* menu) {
-  for (int m = 0; m < static_cast<int>(builtMenus_.size()); ++m)
-    if (builtMenus_[m] == menu) return MenuOpened(m);
-  return false;
-}
+bool MenuTable::Open(MenuId menu) { return MenuOpened(IndexOf(menu)); }
 
 void MenuTable::MenuClosed(int m) {
   for (int i = 0; i < static_cast<int>(items_.size()); ++i)
@@ -75,11 +70,28 @@ void MenuTable::MenuClosed(int m) {
       builtItems_[i]->setEnabled(true);
 }
 
-bool MenuTable::Allowed(const QAction* item) const {
-  for (int i = 0; i < static_cast<int>(builtItems_.size()); ++i)
-    if (builtItems_[i] == item) return !items_[i].enabled || items_[i].enabled();
-  return false;
+bool MenuTable::Allowed(CommandKey key) const {
+  const MenuItemRow& r = items_[IndexOf(key)];
+  return !r.enabled || r.enabled();
 }
+
+void MenuTable::Run(CommandKey key) const { items_[IndexOf(key)].command(); }
+
+int MenuTable::IndexOf(CommandKey key) const {
+  for (int i = 0; i < static_cast<int>(items_.size()); ++i)
+    if (items_[i].key == key) return i;
+  throw std::out_of_range("no menu item has this command");
+}
+
+int MenuTable::IndexOf(MenuId menu) const {
+  for (int m = 0; m < static_cast<int>(menus_.size()); ++m)
+    if (menus_[m].id == menu) return m;
+  throw std::out_of_range("no such menu");
+}
+
+QMenu* MenuTable::Menu(MenuId menu) const { return builtMenus_.at(IndexOf(menu)); }
+
+QAction* MenuTable::Item(CommandKey key) const { return builtItems_.at(IndexOf(key)); }
 
 bool MenuTable::IsLiveShortcut(const QKeySequence& keys) const {
   if (keys.isEmpty()) return false;

@@ -1,7 +1,8 @@
 #pragma once
 // The menu bar as data: one row per menu and one per item — caption,
 // shortcut, help context, command and the rule that enables it — from which
-// the main window builds its menus and runs their rules.
+// the main window builds its menus and runs their rules. The table owns the
+// menus and items it builds; code asks it for them by menu or command.
 
 #include <QKeySequence>
 #include <functional>
@@ -16,12 +17,35 @@ namespace solmon::ui {
 
 using MenuRule = std::function<bool()>;
 
+enum class MenuId { File, Edit, Preferences, System, Collector, Weather, Run, Window, Help };
+
+// What a menu item does.
+enum class Command {
+  Open, Save, SaveAs, ExportPlot, Print, ExportPdf, PrinterSetup, Exit,
+  Cut, Copy, Paste, Monthly, CopyWindow,
+  SIUnits, EnglishUnits, EconomicsOn, EconomicsOff, PrinterFont,
+  System, Collector,  // one item per kind
+  SelectLocation, ChangeData, AddData, NewDataFile, ImportHourly,
+  Calculate, ParametricPlot, MonthlyPlot,
+  SystemWindow, CollectorWindow, EconomicsWindow, ThermalWindow, EconomicWindow, PlotWindow, Tile, Cascade,
+  HelpIndex, Manual, About,
+};
+
+// The key an item is looked up by: its command and, for the System and
+// Collector items, the kind it chooses.
+struct CommandKey {
+  constexpr CommandKey(Command c, int k = 0) : command(c), kind(k) {}
+  Command command;
+  int kind;
+  bool operator==(const CommandKey&) const = default;
+};
+
 struct MenuRow {
   const char* caption;
   // Opening the menu commits the value being typed first; when that value
   // is rejected the items are not updated.
   bool commitsFirst = false;
-  QMenu** slot = nullptr;           // where the menu is kept
+  MenuId id;
   MenuRule enabled = nullptr;       // the whole menu; empty: always
 };
 
@@ -33,7 +57,7 @@ struct MenuItemRow {
   std::function<void()> command;
   MenuRule enabled = nullptr;       // empty: always
   MenuRule checked = nullptr;       // empty: no check mark
-  QAction** slot = nullptr;         // where the item is kept
+  CommandKey key;
   bool separatorAfter = false;
   // The shortcut works between openings of the menu (the command checks its
   // rule when it runs); otherwise the item keeps the state its rule gave it
@@ -49,14 +73,24 @@ class MenuTable {
   void Build(QMenuBar* bar, QObject* context, const std::function<bool()>& commit);
   // Runs every rule now (after the state changed without a menu opening).
   void Refresh();
-  // What opening `menu` does; false when its commit was rejected.
-  bool Open(const QMenu* menu);
+  // What opening the menu does; false when its commit was rejected.
+  bool Open(MenuId menu);
   // The item's rule allows it (an item without a rule always does).
-  bool Allowed(const QAction* item) const;
+  bool Allowed(CommandKey key) const;
   // True when `keys` is the shortcut of an item that is enabled now.
   bool IsLiveShortcut(const QKeySequence& keys) const;
+  // Runs the item's command itself, its rule aside (each command checks
+  // what it needs).
+  void Run(CommandKey key) const;
+
+  // The built menus and items.
+  QMenu* Menu(MenuId menu) const;
+  QAction* Item(CommandKey key) const;
+  const std::vector<QMenu*>& Menus() const { return builtMenus_; }
 
  private:
+  int IndexOf(CommandKey key) const;
+  int IndexOf(MenuId menu) const;
   bool MenuOpened(int menu);
   void MenuClosed(int menu);
   void Update(int menu);

@@ -59,9 +59,7 @@ TSOLMONApp::TSOLMONApp(ProjectState& state, QtPrompts& prompts, const AppPaths& 
   connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
           [this] { UpdateTitle(); });
   menus_.Build(menuBar(), this, [this] { return CommitActiveEdit(); });
-  for (QMenu* m : {FileMenu, EditMenu, PreferencesMenu, SystemMenu, CollectorMenu, WeatherMenu, RunMenu,
-                   WindowMenu, HelpMenu})
-    m->installEventFilter(this);
+  for (QMenu* m : menus_.Menus()) m->installEventFilter(this);
   LoadRecentList();
   RebuildFileMenu();
   MonthlyDlg = new TMonthlyDlg(this, prompts_);
@@ -140,7 +138,7 @@ QPoint TSOLMONApp::ReportPlace(int w, const QSize& size) const {
   // else side by side below the system sheet's usual place.
   int right = 0;
   for (int sheet = 1; sheet <= 3; ++sheet)
-    if (const TInputForm* f = Sheet(sheet); f && f->IsVisible)
+    if (const TInputForm* f = Sheet(sheet); f && !f->isHidden())
       right = std::max(right, f->geometry().right() + 1);
   const int gap = Px(10);
   if (right > 0 && right + gap + size.width() <= mdi_->viewport()->width())
@@ -213,7 +211,7 @@ void TSOLMONApp::CaptureLayout() {
     const TInputForm* f = Sheet(sheet);
     if (!f) continue;
     SheetPlacement& p = s_.Layout.Sheets[sheet];
-    p.Visible = f->IsVisible ? 1 : 0;
+    p.Visible = f->isHidden() ? 0 : 1;
     // A sheet nobody moved keeps the place it was opened at, byte for byte,
     // even where this screen made the program move or shrink it into view.
     if (f->AsPlaced()) continue;

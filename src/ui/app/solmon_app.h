@@ -22,10 +22,13 @@
 #include "ui/sheets/sheet_host.h"
 
 class QMdiArea;
-class QMenu;
 class QAction;
 
 namespace solmon::ui {
+
+namespace testing {
+class MainWindowProbe;
+}
 
 class QtPrompts;
 class TInputForm;
@@ -53,6 +56,9 @@ constexpr int kMaxRecentFiles = 9;
 
 class TSOLMONApp : public QMainWindow, public WindowHooks, public SheetHost, public PlotHost {
   Q_OBJECT
+  // What the window tests reach inside.
+  friend class testing::MainWindowProbe;
+
  public:
   // The shipped data and the user's folders (AppPaths).
   TSOLMONApp(ProjectState& state, QtPrompts& prompts, const AppPaths& paths);
@@ -75,6 +81,22 @@ class TSOLMONApp : public QMainWindow, public WindowHooks, public SheetHost, pub
   PlotStore& Plots() override { return s_.Plots; }
   void PlotsChanged() override;
 
+  // WindowHooks.
+  void HideReportWindows() override;
+
+  // Start-up: the project named on the command line, else the defaults
+  // project. False when not even the defaults project could be read (the
+  // message has been shown).
+  bool Start(const QString& commandLineProject);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // What the print dialog sees of the main window (app_print.cpp).
+  class AppPrintHost;
+
   QMdiArea* MdiArea() const { return mdi_; }
   const AppPaths& Paths() const { return paths_; }
   // The help window (built when first asked for).
@@ -93,10 +115,6 @@ class TSOLMONApp : public QMainWindow, public WindowHooks, public SheetHost, pub
   // The millisecond tick count of the one-second rule (replaceable in tests).
   std::function<std::uint32_t()> TickSource;
 
-  // Start-up: the project named on the command line, else the defaults
-  // project. False when not even the defaults project could be read (the
-  // message has been shown).
-  bool Start(const QString& commandLineProject);
   // Reads a project and rebuilds the sheets; false (message shown, open
   // project unchanged) when it cannot be read; `whenUnreadable` is added to
   // the message then. Empty = the defaults project.
@@ -176,20 +194,6 @@ class TSOLMONApp : public QMainWindow, public WindowHooks, public SheetHost, pub
   TGForm* Child(int w) const { return ChildWindows.at(w); }
   void ChildActivated(TGForm* form);
 
-  // The menus and items, for the enabling rules.
-  QMenu *FileMenu, *EditMenu, *PreferencesMenu, *SystemMenu, *CollectorMenu, *WeatherMenu,
-      *RunMenu, *WindowMenu, *HelpMenu;
-  QAction *OpenItem, *SaveItem, *SaveAsItem, *ExportPlotItem, *PrintItem, *ExportPdfItem, *PrinterSetupItem,
-      *ExitItem;
-  QAction *CutItem, *CopyItem, *PasteItem, *MonthlyItem, *CopyWindowItem;
-  QAction *SIUnitsItem, *EnglishUnitsItem, *EconomicsOnItem, *EconomicsOffItem, *PrinterFontItem;
-  std::array<QAction*, 10> SystemItems{};     // by kind 1..9
-  std::array<QAction*, 6> CollectorItems{};   // by kind 1..5
-  QAction *SelectLocationItem, *ChangeDataItem, *AddDataItem, *NewDataFileItem, *ImportHourlyItem;
-  QAction *CalculateItem, *ParametricPlotItem, *MonthlyPlotItem;
-  QAction *SystemWindowItem, *CollectorWindowItem, *EconomicsWindowItem, *ThermalWindowItem,
-      *EconomicWindowItem, *PlotWindowItem, *TileItem, *CascadeItem;
-  QAction *HelpIndexItem, *ManualItem, *AboutItem;
   QList<QAction*> RecentItems;
 
   // The caption names the open project, "name.SMN – Solmon", with the
@@ -199,14 +203,6 @@ class TSOLMONApp : public QMainWindow, public WindowHooks, public SheetHost, pub
 
   // Runs the enabling rules of every menu now.
   void RefreshMenus() { menus_.Refresh(); }
-  // What opening a menu does (the Weather, Run/Plot and Window menus commit
-  // the typed value first); false when that value was rejected.
-  bool MenuOpened(const QMenu* menu) { return menus_.Open(menu); }
-  // Whether the command's rule allows it now (an item without a rule always).
-  bool ItemAllowed(const QAction* item) const { return menus_.Allowed(item); }
-
-  // WindowHooks.
-  void HideReportWindows() override;
 
   // The layout of the sheets as they stand, into the project before a save.
   void CaptureLayout();
@@ -216,11 +212,6 @@ class TSOLMONApp : public QMainWindow, public WindowHooks, public SheetHost, pub
   // system's scroll-bar thumb included (after an open).
   void ApplyDefaultPlaces();
 
- protected:
-  void closeEvent(QCloseEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
- private:
   MenuTable BuildMenuTable();
   void CreateWeatherDialogs();
   // A plot of the lines a builder made, in the plot window, in front.

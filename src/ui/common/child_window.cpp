@@ -33,13 +33,11 @@ TGForm::TGForm(ChildHost& host, int windowNo) : host_(host), tag_(windowNo) {
 
 void TGForm::Hide() {
   hide();
-  IsVisible = false;
 }
 
 void TGForm::Show() {
   if (isMinimized() || isMaximized()) showNormal();
   show();
-  IsVisible = true;
   KeepInView();
   update();
   if (widget()) widget()->update();

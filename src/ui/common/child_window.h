@@ -22,8 +22,6 @@ class TGForm : public QMdiSubWindow {
  public:
   TGForm(ChildHost& host, int windowNo);
 
-  bool IsVisible = false;
-
   // The window number.
   int Tag() const { return tag_; }
   ChildHost& Host() const { return host_; }
@@ -31,12 +29,6 @@ class TGForm : public QMdiSubWindow {
   void Hide();
   // Shows the window normally and repaints it.
   void Show();
-  void FormHide() {
-    if (IsVisible) Hide();
-  }
-  void FormShow() {
-    if (!IsVisible) Show();
-  }
   // Shows it and makes it the active child.
   void BringToFront();
 

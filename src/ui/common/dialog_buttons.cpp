@@ -10,6 +10,8 @@ DialogButtons MakeDialogButtons(QWidget* dialog, const char* leftCaption) {
   DialogButtons b;
   b.ok = new QPushButton("OK", dialog);
   b.cancel = new QPushButton("Cancel", dialog);
+  b.ok->setObjectName("OKBtn");
+  b.cancel->setObjectName("CancelBtn");
   b.ok->setDefault(true);
   b.row = new QHBoxLayout;
   if (leftCaption) {

@@ -1,6 +1,7 @@
 #pragma once
 // The button row of a dialog: an optional button at the left (Delete), then
-// OK, the default button for Enter, and Cancel at the right.
+// OK, the default button for Enter, and Cancel at the right, named "OKBtn"
+// and "CancelBtn".
 
 class QBoxLayout;
 class QDialog;

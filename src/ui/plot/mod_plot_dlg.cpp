@@ -34,9 +34,13 @@ void SetIndexQuietly(QComboBox* box, int index) {
 TModPlot::TModPlot(QtPrompts& prompts, QWidget* parent) : QDialog(parent), prompts_(prompts) {
   setModal(true);
   PlotLineBox = new QComboBox(this);
+  PlotLineBox->setObjectName("PlotLineBox");
   LineBox = new QComboBox(this);
+  LineBox->setObjectName("LineBox");
   SymbolBox = new QComboBox(this);
+  SymbolBox->setObjectName("SymbolBox");
   ColorBox = new QComboBox(this);
+  ColorBox->setObjectName("ColorBox");
   FillLineBox(LineBox);
   FillSymbolBox(SymbolBox);
   FillColorBox(ColorBox);
@@ -45,6 +49,7 @@ TModPlot::TModPlot(QtPrompts& prompts, QWidget* parent) : QDialog(parent), promp
   OKBtn = buttons.ok;
   CancelBtn = buttons.cancel;
   HelpBtn = buttons.left;
+  HelpBtn->setObjectName("HelpBtn");
 
   auto* look = new QGridLayout;
   look->addWidget(new QLabel("Line", this), 0, 0);
@@ -78,20 +83,28 @@ TModPlot::TModPlot(QtPrompts& prompts, QWidget* parent) : QDialog(parent), promp
 
 QWidget* TModPlot::AxisGroup(const QString& title, AxisControls& a) {
   auto* group = new QGroupBox(title, this);
+  group->setObjectName(title);
   a.Min = new QLineEdit(group);
+  a.Min->setObjectName("Min");
   a.Max = new QLineEdit(group);
+  a.Max->setObjectName("Max");
   a.Interval = new QLineEdit(group);
+  a.Interval->setObjectName("Interval");
   a.IntervalLabel = new QLabel("Interval", group);
   a.Style = new QComboBox(group);
+  a.Style->setObjectName("Style");
   a.Style->addItems({"E", "F"});
   a.Digits = new QComboBox(group);
+  a.Digits->setObjectName("Digits");
   for (int d = 0; d <= 9; ++d) a.Digits->addItem(QString::number(d));
   a.Linear = new QRadioButton("Linear", group);
   a.Log = new QRadioButton("Log", group);
+  a.Log->setObjectName("Log");
   auto* scale = new QButtonGroup(group);
   scale->addButton(a.Linear);
   scale->addButton(a.Log);
   a.Gridlines = new QCheckBox("Gridlines", group);
+  a.Gridlines->setObjectName("Gridlines");
   a.Size = new QLineEdit("12", group);
   auto* g = new QGridLayout(group);
   g->addWidget(new QLabel("Minimum", group), 0, 0);

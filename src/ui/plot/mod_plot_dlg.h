@@ -28,6 +28,13 @@ class TModPlot : public QDialog {
   // Runs the dialog on `plot` ("Modify " + the plot window's caption).
   Outcome Run(Plot& plot, const QString& windowCaption);
 
+  void FormActivate();
+  void PlotLineBoxChange(int entry);
+  void OKBtnClick();
+  void DeleteClick();
+  void reject() override;
+
+ private:
   // The boxes of one axis.
   struct AxisControls {
     QLineEdit *Min, *Max, *Interval, *Size;
@@ -42,13 +49,6 @@ class TModPlot : public QDialog {
   QCheckBox* SmoothingBox = nullptr;
   QPushButton *OKBtn = nullptr, *CancelBtn = nullptr, *HelpBtn = nullptr;  // HelpBtn: "Delete"
 
-  void FormActivate();
-  void PlotLineBoxChange(int entry);
-  void OKBtnClick();
-  void DeleteClick();
-  void reject() override;
-
- private:
   QWidget* AxisGroup(const QString& title, AxisControls& a);
   void ShowAxis(AxisControls& a, const AxisBoxes& b);
   void ShowLine();

@@ -36,12 +36,18 @@ TParametricDlg::TParametricDlg(QWidget* parent, ProjectState& s, QtPrompts& prom
       studied_(StudiedRowOf(sheet, row)) {
   setModal(true);
   Edit1 = new QLineEdit(this);
+  Edit1->setObjectName("Edit1");
   Edit2 = new QLineEdit(this);
+  Edit2->setObjectName("Edit2");
   Edit3 = new QLineEdit(QString::number(kDefaultStudyPoints), this);
+  Edit3->setObjectName("Edit3");
   for (QLineEdit* e : {Edit1, Edit2, Edit3}) e->setMaximumWidth(Px(110));
   SFCB = new QCheckBox("Solar fraction", this);
+  SFCB->setObjectName("SFCB");
   LCCB = new QCheckBox("Life cycle savings", this);
+  LCCB->setObjectName("LCCB");
   SplineCB = new QCheckBox("Spline fit", this);
+  SplineCB->setObjectName("SplineCB");
   SFCB->setChecked(true);
   LCCB->setChecked(true);
 

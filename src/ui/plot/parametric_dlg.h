@@ -23,15 +23,6 @@ class TParametricDlg : public QDialog {
   TParametricDlg(QWidget* parent, ProjectState& s, QtPrompts& prompts, SheetModel& sheet, int row,
                  const QString& fieldText);
 
-  QLineEdit* Edit1 = nullptr;  // "First value:"
-  QLineEdit* Edit2 = nullptr;  // "Last value:"
-  QLineEdit* Edit3 = nullptr;  // "No. of points: "
-  QCheckBox* SFCB = nullptr;
-  QCheckBox* LCCB = nullptr;
-  QCheckBox* SplineCB = nullptr;
-  QPushButton* OKBtn = nullptr;
-  QPushButton* CancelBtn = nullptr;
-
   // Told after each point of the study; false cancels it. By default a
   // progress window with Cancel.
   StudyProgress Progress;
@@ -43,6 +34,15 @@ class TParametricDlg : public QDialog {
   void CheckBoxClick();
 
  private:
+  QLineEdit* Edit1 = nullptr;  // "First value:"
+  QLineEdit* Edit2 = nullptr;  // "Last value:"
+  QLineEdit* Edit3 = nullptr;  // "No. of points: "
+  QCheckBox* SFCB = nullptr;
+  QCheckBox* LCCB = nullptr;
+  QCheckBox* SplineCB = nullptr;
+  QPushButton* OKBtn = nullptr;
+  QPushButton* CancelBtn = nullptr;
+
   void FormActivate(const QString& fieldText);
   // A value box's number; nothing (the dialog staying on the box) when it is
   // no number or breaks the row's rule.

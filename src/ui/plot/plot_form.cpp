@@ -211,7 +211,7 @@ void TPlotForm::PlotTabControlMouseDown(int index) {
   dialog.exec();
   switch (dialog.Outcome()) {
     case TTabInfoDlg::Renamed: {
-      const std::string title = ToSingleByte(dialog.TitleEdit->text());
+      const std::string title = ToSingleByte(dialog.Title());
       Plots().MPtr()->Info.Title.SetText(title);
       PlotTabControl->setTabText(index, FromSingleByte(Plots().MPtr()->Info.Title.Text()));
       Changed();
@@ -306,7 +306,6 @@ void TPlotForm::FitPaintBox() {
   if (PaintBox->minimumSize() != wanted) PaintBox->setMinimumSize(wanted);
 }
 
-void TPlotForm::FormActivate() { IsVisible = true; }
 
 // The client area from the plot's origin, drawn for the clipboard: curves
 // and symbols not cut at the plot area, every Y label drawn.

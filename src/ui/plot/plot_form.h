@@ -98,7 +98,6 @@ class TPlotForm : public TGForm {
   // window draws it.
   void Print(int pn, PlotCanvas& printer, PrintJobHooks& job, const PlotPrintSetup& setup);
 
-  void FormActivate() override;
   // Window pixels of the plot per logical pixel of the screen.
   double Scale() const;
   // The scroll range after a paint.

@@ -62,27 +62,39 @@ TPlotMonthlyDlg::TPlotMonthlyDlg(QWidget* parent, ProjectState& s, QtPrompts& pr
   setModal(true);
   setWindowTitle("Plot Monthly Information");
   CalcRB = new QRadioButton("Calculated performance", this);
+  CalcRB->setObjectName("CalcRB");
   WeatherRB = new QRadioButton("Weather data", this);
+  WeatherRB->setObjectName("WeatherRB");
   CalcRB->setChecked(true);
 
   auto* variable = new QGroupBox("Y-Axis Variable", this);
   ListBox1 = new TQuantityList(variable);
+  ListBox1->setObjectName("ListBox1");
   // Each click toggles its item, so Control has its one meaning: keep typed bounds.
   ListBox1->setSelectionMode(QAbstractItemView::MultiSelection);
   ListBox1->setMinimumHeight(Px(130));
   MinXV = new QLineEdit(variable);
+  MinXV->setObjectName("MinXV");
   MaxXV = new QLineEdit(variable);
+  MaxXV->setObjectName("MaxXV");
   IntervalVX = new QLineEdit("5", variable);
+  IntervalVX->setObjectName("IntervalVX");
   IntervalLabel = new QLabel("Interval", variable);
   XStyle = new QComboBox(variable);
+  XStyle->setObjectName("XStyle");
   XStyle->addItems({"E", "F"});
   XDigits = new QComboBox(variable);
+  XDigits->setObjectName("XDigits");
   for (int d = 0; d <= kMaxDigitsIndex; ++d) XDigits->addItem(QString::number(d));
   LinearX = new QRadioButton("Linear", variable);
+  LinearX->setObjectName("LinearX");
   LogX = new QRadioButton("Log", variable);
+  LogX->setObjectName("LogX");
   LinearX->setChecked(true);
   GridLinesCB = new QCheckBox("GridLines", variable);
+  GridLinesCB->setObjectName("GridLinesCB");
   SmoothingBox = new QCheckBox("Smoothing", variable);
+  SmoothingBox->setObjectName("SmoothingBox");
   for (QLineEdit* e : {MinXV, MaxXV, IntervalVX}) e->setMaximumWidth(Px(100));
 
   auto* range = new QHBoxLayout;

@@ -39,23 +39,6 @@ class TPlotMonthlyDlg : public QDialog {
  public:
   TPlotMonthlyDlg(QWidget* parent, ProjectState& s, QtPrompts& prompts);
 
-  // Despite their names the X controls set the Y axis: X is the month.
-  QRadioButton* CalcRB = nullptr;
-  QRadioButton* WeatherRB = nullptr;
-  TQuantityList* ListBox1 = nullptr;
-  QLineEdit* MinXV = nullptr;
-  QLineEdit* MaxXV = nullptr;
-  QLabel* IntervalLabel = nullptr;
-  QLineEdit* IntervalVX = nullptr;
-  QComboBox* XStyle = nullptr;   // "E", "F"
-  QComboBox* XDigits = nullptr;  // "0" .. "9"
-  QRadioButton* LinearX = nullptr;
-  QRadioButton* LogX = nullptr;
-  QCheckBox* GridLinesCB = nullptr;
-  QCheckBox* SmoothingBox = nullptr;
-  QPushButton* OKBtn = nullptr;
-  QPushButton* CancelBtn = nullptr;
-
   MonthlySource TN = MonthlySource::Performance;
   MonthlyRangeProposal Proposed;  // MinV, MaxV and Form
   int HoldLastStyle = -1, HoldLastDigits = -111;
@@ -77,6 +60,23 @@ class TPlotMonthlyDlg : public QDialog {
   void OKBtnClick();
 
  private:
+  // Despite their names the X controls set the Y axis: X is the month.
+  QRadioButton* CalcRB = nullptr;
+  QRadioButton* WeatherRB = nullptr;
+  TQuantityList* ListBox1 = nullptr;
+  QLineEdit* MinXV = nullptr;
+  QLineEdit* MaxXV = nullptr;
+  QLabel* IntervalLabel = nullptr;
+  QLineEdit* IntervalVX = nullptr;
+  QComboBox* XStyle = nullptr;   // "E", "F"
+  QComboBox* XDigits = nullptr;  // "0" .. "9"
+  QRadioButton* LinearX = nullptr;
+  QRadioButton* LogX = nullptr;
+  QCheckBox* GridLinesCB = nullptr;
+  QCheckBox* SmoothingBox = nullptr;
+  QPushButton* OKBtn = nullptr;
+  QPushButton* CancelBtn = nullptr;
+
   std::vector<MonthlyQuantity> Selected() const;
   void ShowRange();
   DecForm ChosenForm() const;

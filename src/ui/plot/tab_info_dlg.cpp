@@ -15,13 +15,16 @@ TTabInfoDlg::TTabInfoDlg(int tab, const QString& title, QWidget* parent) : QDial
   setWindowTitle(QString("Information for Plot %1").arg(tab));
   auto* label = new QLabel("Title", this);
   TitleEdit = new QLineEdit(title, this);
+  TitleEdit->setObjectName("TitleEdit");
   TitleEdit->setMaxLength(255);
   TitleEdit->setMinimumWidth(Px(260));
   const DialogButtons buttons = MakeDialogButtons(this, "Delete");
   OKBtn = buttons.ok;
   CancelBtn = buttons.cancel;
   DeleteBtn = buttons.left;
+  DeleteBtn->setObjectName("DeleteBtn");
   CopyDataBtn = new QPushButton("Copy Data", this);
+  CopyDataBtn->setObjectName("CopyDataBtn");
   buttons.row->insertWidget(1, CopyDataBtn);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(label);
@@ -41,5 +44,7 @@ TTabInfoDlg::TTabInfoDlg(int tab, const QString& title, QWidget* parent) : QDial
   });
   connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 }
+
+QString TTabInfoDlg::Title() const { return TitleEdit->text(); }
 
 }  // namespace solmon::ui

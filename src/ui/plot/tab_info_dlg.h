@@ -15,14 +15,16 @@ class TTabInfoDlg : public QDialog {
   enum Result { Cancelled, Renamed, Deleted, DataCopied };
 
   TTabInfoDlg(int tab, const QString& title, QWidget* parent);
+  Result Outcome() const { return outcome_; }
+  // The title as typed.
+  QString Title() const;
+
+ private:
   QLineEdit* TitleEdit = nullptr;
   QPushButton* OKBtn = nullptr;
   QPushButton* CancelBtn = nullptr;
   QPushButton* DeleteBtn = nullptr;
   QPushButton* CopyDataBtn = nullptr;
-  Result Outcome() const { return outcome_; }
-
- private:
   Result outcome_ = Cancelled;
 };
 

@@ -24,22 +24,27 @@ TTextDlg::TTextDlg(QtPrompts& prompts, QWidget* parent) : QDialog(parent), promp
   setModal(true);
   setWindowTitle("Specify Text Characteristics");
   TextEdit = new QLineEdit(this);
+  TextEdit->setObjectName("TextEdit");
   TextEdit->setMaxLength(80);
   TextEdit->setMinimumWidth(300);
   SFontBox = new QComboBox(this);
   SFontBox->addItems({"MS LineDraw", "Arial", "Times New Roman", "Courier New", "Symbol", "Century SchoolBk",
                       "Bookman Old Style", "System"});
   SizeV = new QLineEdit(this);
+  SizeV->setObjectName("SizeV");
   SizeV->setMaximumWidth(60);
   ColorBox = new QComboBox(this);
   FillColorBox(ColorBox);
   HorizontalB = new QRadioButton("Horizontal", this);
   VerticalB = new QRadioButton("Vertical", this);
+  VerticalB->setObjectName("VerticalB");
   auto* orientation = new QButtonGroup(this);
   orientation->addButton(HorizontalB);
   orientation->addButton(VerticalB);
   BoldBox = new QCheckBox("Bold", this);
+  BoldBox->setObjectName("BoldBox");
   ItalicBox = new QCheckBox("Italic", this);
+  ItalicBox->setObjectName("ItalicBox");
   UnderlineBox = new QCheckBox("Underline", this);
   OpaqueBox = new QCheckBox("Opaque background", this);
   FrameBox = new QCheckBox("Frame text", this);
@@ -48,6 +53,7 @@ TTextDlg::TTextDlg(QtPrompts& prompts, QWidget* parent) : QDialog(parent), promp
   OKBtn = buttons.ok;
   CancelBtn = buttons.cancel;
   Delete = buttons.left;
+  Delete->setObjectName("Delete");
 
   auto* g = new QGridLayout;
   g->addWidget(new QLabel("Text", this), 0, 0);

@@ -26,6 +26,11 @@ class TTextDlg : public QDialog {
   // Runs the dialog on text item `textNo` (1-based) of the plot.
   Outcome Run(Plot& plot, int textNo);
 
+  void FormActivate();
+  void OKBtnClick();
+  void DeleteClick();
+
+ private:
   QLineEdit* TextEdit = nullptr;
   QComboBox* SFontBox = nullptr;
   QLineEdit* SizeV = nullptr;
@@ -35,11 +40,6 @@ class TTextDlg : public QDialog {
             *FrameBox = nullptr;
   QPushButton *OKBtn = nullptr, *CancelBtn = nullptr, *Delete = nullptr;
 
-  void FormActivate();
-  void OKBtnClick();
-  void DeleteClick();
-
- private:
   QtPrompts& prompts_;
   Plot* plot_ = nullptr;
   int textNo_ = 0;

@@ -8,10 +8,7 @@
 
 namespace solmon::ui {
 
-namespace {
-
-// What the print dialog sees of the main window.
-class AppPrintHost : public PrintHost {
+class TSOLMONApp::AppPrintHost : public PrintHost {
  public:
   explicit AppPrintHost(TSOLMONApp& app) : app_(app) {}
   QtPrompts& Prompts() override { return app_.Prompts(); }
@@ -24,7 +21,7 @@ class AppPrintHost : public PrintHost {
   QString ProjectFileName() const override { return app_.FileName; }
   QString SaveFolder() const override { return app_.Paths().WritableFolderFor(app_.FileName); }
   void FocusActiveChild() override {
-    if (TGForm* child = app_.ActiveChild; child && child->IsVisible) {
+    if (TGForm* child = app_.ActiveChild; child && !child->isHidden()) {
       child->BringToFront();
       child->setFocus();
     }
@@ -33,8 +30,6 @@ class AppPrintHost : public PrintHost {
  private:
   TSOLMONApp& app_;
 };
-
-}  // namespace
 
 void TSOLMONApp::CreatePrintDialog() {
   printHost_ = std::make_unique<AppPrintHost>(*this);

@@ -18,10 +18,12 @@ constexpr QPageSize::PageSizeId kPapers[] = {QPageSize::Letter, QPageSize::Legal
 TPageSetupDlg::TPageSetupDlg(QPrinter& printer, QWidget* parent) : QDialog(parent), printer_(printer) {
   setWindowTitle("Printer Setup");
   PaperBox = new QComboBox;
+  PaperBox->setObjectName("PaperBox");
   for (QPageSize::PageSizeId id : kPapers) PaperBox->addItem(QPageSize::name(id), static_cast<int>(id));
   const int current = PaperBox->findData(static_cast<int>(printer.pageLayout().pageSize().id()));
   PaperBox->setCurrentIndex(current >= 0 ? current : 0);
   OrientationBox = new QComboBox;
+  OrientationBox->setObjectName("OrientationBox");
   OrientationBox->addItems({"Portrait", "Landscape"});
   OrientationBox->setCurrentIndex(printer.pageLayout().orientation() == QPageLayout::Landscape ? 1 : 0);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);

@@ -15,13 +15,12 @@ class TPageSetupDlg : public QDialog {
  public:
   TPageSetupDlg(QPrinter& printer, QWidget* parent);
 
-  QComboBox* PaperBox = nullptr;
-  QComboBox* OrientationBox = nullptr;
-
   // Applies the choice to the printer.
   void accept() override;
 
  private:
+  QComboBox* PaperBox = nullptr;
+  QComboBox* OrientationBox = nullptr;
   QPrinter& printer_;
 };
 

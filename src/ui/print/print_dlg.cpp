@@ -73,17 +73,27 @@ TPrintDlg::TPrintDlg(PrintHost& host, QWidget* parent)
     : QDialog(parent), host_(host), printer_(QPrinter::HighResolution) {
   setWindowTitle("Print");
   SysPar = new QCheckBox("System Parameters");
+  SysPar->setObjectName("SysPar");
   ColPar = new QCheckBox("Collector Parameters");
+  ColPar->setObjectName("ColPar");
   EconPar = new QCheckBox("Economics Parameters");
+  EconPar->setObjectName("EconPar");
   Solution = new QCheckBox("Thermal Output");
+  Solution->setObjectName("Solution");
   Arrays = new QCheckBox("Economic Output");
+  Arrays->setObjectName("Arrays");
   WeatherBox = new QCheckBox("Weather Data");
+  WeatherBox->setObjectName("WeatherBox");
   PlotBox = new QListWidget;
+  PlotBox->setObjectName("PlotBox");
   PlotBox->setMinimumWidth(200);
   Destination = new QComboBox;
+  Destination->setObjectName("Destination");
   OKBtn = new QPushButton("Print");
+  OKBtn->setObjectName("OKBtn");
   OKBtn->setDefault(true);
   CancelBtn = new QPushButton("Cancel");
+  CancelBtn->setObjectName("CancelBtn");
   Progress = new TPrintProgressDlg(parent);
 
   auto* windows = new QGroupBox("Windows");
@@ -176,7 +186,7 @@ void TPrintDlg::FormActivate() {
         const TOutputForm* report = host_.Report(tag);
         const bool current = report && host_.ResultsValid();
         box->setEnabled(current);
-        box->setChecked(current && report->IsVisible);
+        box->setChecked(current && !report->isHidden());
       }
     }
     PlotBox->clear();

@@ -27,14 +27,6 @@ class TPrintDlg : public QDialog {
   TPrintDlg(PrintHost& host, QWidget* parent);
   ~TPrintDlg() override;
 
-  QCheckBox *SysPar, *ColPar, *EconPar, *Solution, *Arrays, *WeatherBox;
-  QListWidget* PlotBox;
-  QComboBox* Destination;  // the printers, then "PDF file"
-  QPushButton *OKBtn, *CancelBtn;
-  TPrintProgressDlg* Progress;
-  bool inActivate = false;
-  bool doReset = true;  // refill the boxes at the next activation
-
   // The printer of Printer Setup; its page layout serves the PDF files too.
   QPrinter& Printer() { return printer_; }
   // Where the printers offered come from (the system's unless set). With
@@ -59,6 +51,14 @@ class TPrintDlg : public QDialog {
   void showEvent(QShowEvent* e) override;
 
  private:
+  QCheckBox *SysPar, *ColPar, *EconPar, *Solution, *Arrays, *WeatherBox;
+  QListWidget* PlotBox;
+  QComboBox* Destination;  // the printers, then "PDF file"
+  QPushButton *OKBtn, *CancelBtn;
+  TPrintProgressDlg* Progress;
+  bool inActivate = false;
+  bool doReset = true;  // refill the boxes at the next activation
+
   // The check boxes with their tags, in printing order.
   std::vector<std::pair<QCheckBox*, int>> Boxes() const;
   void FillDestinations(bool toPdf);

@@ -18,6 +18,7 @@ TPrintProgressDlg::TPrintProgressDlg(QWidget* parent)
   Panel = new QLabel("Printing in progress...");
   Panel->setAlignment(Qt::AlignCenter);
   AbortBtn = new QPushButton("Abort");
+  AbortBtn->setObjectName("AbortBtn");
   connect(AbortBtn, &QPushButton::clicked, this, [this] {
     QApplication::beep();
     aborted_ = true;

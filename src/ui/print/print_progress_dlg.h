@@ -15,9 +15,6 @@ class TPrintProgressDlg : public QDialog {
  public:
   explicit TPrintProgressDlg(QWidget* parent);
 
-  QLabel* Panel = nullptr;
-  QPushButton* AbortBtn = nullptr;
-
   // Shows the window over the main window; the hourglass while it shows.
   void Start();
   void Finish();
@@ -33,6 +30,9 @@ class TPrintProgressDlg : public QDialog {
   void keyPressEvent(QKeyEvent* e) override;
 
  private:
+  QLabel* Panel = nullptr;
+  QPushButton* AbortBtn = nullptr;
+
   bool aborted_ = false;
   int polls_ = 0;
   bool cursorSet_ = false;

@@ -31,9 +31,11 @@ void SavePrinterFont(PrinterFontChoice choice) {
 TPrinterFontDlg::TPrinterFontDlg(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Printer Font");
   FamilyBox = new QComboBox;
+  FamilyBox->setObjectName("FamilyBox");
   for (int f = 0; f < kPrinterFontFamilies; ++f)
     FamilyBox->addItem(QString(PrinterFontFace(f)) + (f == 0 ? " (variable pitch)" : ""));
   SizeBox = new QComboBox;
+  SizeBox->setObjectName("SizeBox");
   for (int s = 0; s < kPrinterFontSizes; ++s)
     SizeBox->addItem(QString("%1 points (small text %2)").arg(NormalFontPoints(s)).arg(SmallFontPoints(s)));
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);

@@ -20,13 +20,14 @@ class TPrinterFontDlg : public QDialog {
  public:
   explicit TPrinterFontDlg(QWidget* parent);
 
-  QComboBox* FamilyBox = nullptr;
-  QComboBox* SizeBox = nullptr;
-
   PrinterFontChoice Choice() const;
   void SetChoice(PrinterFontChoice choice);
   // Shows the dialog on the saved choice and saves the new one on OK.
   void Run();
+
+ private:
+  QComboBox* FamilyBox = nullptr;
+  QComboBox* SizeBox = nullptr;
 };
 
 }  // namespace solmon::ui

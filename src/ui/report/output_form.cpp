@@ -41,9 +41,11 @@ QString BaseCaption(int w) {
 TOutputForm::TOutputForm(ChildHost& host, int w) : TGForm(host, w) {
   setWindowTitle(BaseCaption(Tag()));
   ScrollBox1 = new QScrollArea;
+  ScrollBox1->setObjectName("ScrollBox1");
   ScrollBox1->setFrameShape(QFrame::NoFrame);
   ScrollBox1->setBackgroundRole(QPalette::Base);
   PaintBox1 = new TReportPaintBox(this);
+  PaintBox1->setObjectName("PaintBox1");
   PaintBox1->resize(Px(560), Px(330));
   ScrollBox1->setWidget(PaintBox1);
   setWidget(ScrollBox1);
@@ -78,7 +80,6 @@ void TOutputForm::FormActivate() {
   const QFontMetrics metrics(PainterCanvas::ReportFont());
   out.ScreenFontHeight = PainterCanvas::ReportFont().pixelSize();
   out.ScreenGWidth = metrics.horizontalAdvance('g');
-  IsVisible = true;
   HelpContext = Tag() == kThermalWindow ? 2100 + Host().State().SheetKind[1] : 2200;
 }
 

@@ -35,16 +35,14 @@ class TOutputForm : public TGForm {
   // Window 4 (thermal) or 5 (economics).
   TOutputForm(ChildHost& host, int w);
 
-  QScrollArea* ScrollBox1 = nullptr;
-  TReportPaintBox* PaintBox1 = nullptr;
-  int HelpContext = 0;
-
   // The caption names the location whose results the window shows:
   // "Thermal Output – MADISON WI". The report's text stays as it is.
   void ShowLocation(const std::string& locationName);
 
   void PaintBox1Paint(QPainter& painter);
   void FormActivate() override;
+  // The help topic of the report (F1).
+  int WindowHelpContext() const override { return HelpContext; }
   // The report as clipboard text; nothing when there is nothing to copy.
   std::optional<std::string> CopyText();
   void CopyWindow();
@@ -55,6 +53,11 @@ class TOutputForm : public TGForm {
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
+
+ private:
+  QScrollArea* ScrollBox1 = nullptr;
+  TReportPaintBox* PaintBox1 = nullptr;
+  int HelpContext = 0;
 };
 
 }  // namespace solmon::ui

@@ -220,6 +220,7 @@ TInputForm::TInputForm(SheetHost& host, int w) : TGForm(host, w), host_(host) {
   model_ = std::make_unique<SheetModel>(host.State(), Tag());
   setWindowTitle(QString::fromStdString(model_->Title()));
   ScrollBox = new QScrollArea;
+  ScrollBox->setObjectName("ScrollBox");
   ScrollBox->setFrameShape(QFrame::NoFrame);
   ScrollBox->setAutoFillBackground(true);
   SetBackground(ScrollBox, Qt::white);
@@ -469,7 +470,6 @@ void TInputForm::FormActivate() {
   setCursor(Qt::ArrowCursor);
   model_->ApplyAllChoices();
   RefreshRows();
-  IsVisible = true;
   // The character metrics a printout of the sheet is laid out with.
   const QFont font = rows_[1].Caption->font();
   ReportOutput& out = Host().Output();

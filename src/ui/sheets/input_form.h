@@ -109,7 +109,6 @@ class TInputForm : public TGForm {
 
   SheetHost& Host() const { return host_; }
 
-  QScrollArea* ScrollBox = nullptr;
   int NInfo() const { return model_->NInfo(); }
   int W() const { return model_->W(); }
   SheetModel& Model() { return *model_; }
@@ -171,6 +170,8 @@ class TInputForm : public TGForm {
   bool focusNextPrevChild(bool next) override;
 
  private:
+  QScrollArea* ScrollBox = nullptr;
+
   void BuildRow(QWidget* area, int i);
   CommitOutcome CommitText(TMyEdit* edit);
   ReportRenderer Renderer() const;

@@ -38,6 +38,9 @@ TMonthlyDlg::TMonthlyDlg(QWidget* parent, QtPrompts& prompts) : QDialog(parent),
   OKBtn = button("OK", 56);
   ConstantBtn = button("Constant", 112);
   CancelBtn = button("Cancel", 168);
+  OKBtn->setObjectName("OKBtn");
+  ConstantBtn->setObjectName("ConstantBtn");
+  CancelBtn->setObjectName("CancelBtn");
   OKBtn->setDefault(true);
   connect(OKBtn, &QPushButton::clicked, this, &TMonthlyDlg::OKBtnClick);
   connect(ConstantBtn, &QPushButton::clicked, this, &TMonthlyDlg::ConstantBtnClick);

@@ -27,16 +27,10 @@ class TMonthlyDlg : public QDialog {
 
   TMonthlyDlg(QWidget* parent, QtPrompts& prompts);
 
-  std::array<QLineEdit*, 13> theEdit{};  // 1..12
-  std::array<QLabel*, 13> theLabel{};    // 1..12
   int N = 12;
   QPointer<TMyEdit> CurrentEdit;
   QString SetCaption;  // the caption of the focused field's row
   QString SetUnits;    // its unit name
-  QLabel* Units = nullptr;
-  QPushButton* OKBtn = nullptr;
-  QPushButton* ConstantBtn = nullptr;
-  QPushButton* CancelBtn = nullptr;
   // After Constant: the row whose field takes the focus.
   int FocusRow = 0;
 
@@ -49,6 +43,14 @@ class TMonthlyDlg : public QDialog {
   void reject() override;
 
  private:
+  // Named "Edit1".."Edit12" and "Label1".."Label12".
+  std::array<QLineEdit*, 13> theEdit{};  // 1..12
+  std::array<QLabel*, 13> theLabel{};    // 1..12
+  QLabel* Units = nullptr;
+  QPushButton* OKBtn = nullptr;
+  QPushButton* ConstantBtn = nullptr;
+  QPushButton* CancelBtn = nullptr;
+
   void Stay(int entry, const std::string& message);
   SheetModel& Model() const;
 

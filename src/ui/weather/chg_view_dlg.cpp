@@ -154,6 +154,7 @@ TChgViewDlg::TChgViewDlg(ProjectState& s, QtPrompts& prompts, QWidget* parent)
   setWindowTitle("Change or View Weather Data");
   Label1 = new QLabel("City:", this);
   CityName = new QLineEdit(this);
+  CityName->setObjectName("CityName");
   CityName->setMaxLength(static_cast<int>(kLocationNameMax));
   Label2 = new QLabel("Latitude:", this);
   Latitude = new QLineEdit(this);
@@ -161,9 +162,11 @@ TChgViewDlg::TChgViewDlg(ProjectState& s, QtPrompts& prompts, QWidget* parent)
   Label3 = new QLabel("Deg-day base:", this);
   BaseTemp = new QLineEdit(this);
   Label5 = new QLabel(this);
+  Label5->setObjectName("Label5");
   for (QLineEdit* e : {Latitude, BaseTemp}) e->setMaximumWidth(Px(70));
 
   GridModel = new TWeatherGridModel(s_, this);
+  GridModel->setObjectName("GridModel");
   Grid = new QTableView(this);
   Grid->setObjectName("Grid");
   Grid->setModel(GridModel);
@@ -182,6 +185,7 @@ TChgViewDlg::TChgViewDlg(ProjectState& s, QtPrompts& prompts, QWidget* parent)
   Archive = new QPushButton("Archive", this);
   PasteBtn = new QPushButton("Paste", this);
   CopyBtn = new QPushButton("Copy", this);
+  CopyBtn->setObjectName("CopyBtn");
   for (QPushButton* b : {OKBtn, CancelBtn, Archive, PasteBtn, CopyBtn}) b->setAutoDefault(false);
   OKBtn->setDefault(true);  // Enter in the city or latitude box
 

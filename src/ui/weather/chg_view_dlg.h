@@ -58,11 +58,6 @@ class TChgViewDlg : public QDialog {
   // looked up (Add New Data chooses the target file first); empty: the
   // current file.
   std::string SourceFile;
-  QLabel *Label1, *Label2, *Label3, *Label4, *Label5;
-  QLineEdit *CityName, *Latitude, *BaseTemp;
-  QTableView* Grid;
-  TWeatherGridModel* GridModel;
-  QPushButton *OKBtn, *CancelBtn, *Archive, *PasteBtn, *CopyBtn;
 
   // Prepares the dialog and runs it; Rejected at once when add mode cannot
   // count the weather file (the message has been shown).
@@ -86,6 +81,12 @@ class TChgViewDlg : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  QLabel *Label1, *Label2, *Label3, *Label4, *Label5;
+  QLineEdit *CityName, *Latitude, *BaseTemp;
+  QTableView* Grid;
+  TWeatherGridModel* GridModel;
+  QPushButton *OKBtn, *CancelBtn, *Archive, *PasteBtn, *CopyBtn;
+
   bool ApplyOk();
   void UpdateButtons();
   void SizeGrid();

@@ -21,6 +21,7 @@ TImportHourlyDlg::TImportHourlyDlg(ProjectState& s, QtPrompts& prompts, QWidget*
   FilesLabel = new QLabel(this);
   FilesLabel->setWordWrap(true);
   TargetBox = new QComboBox(this);
+  TargetBox->setObjectName("TargetBox");
   TargetBox->setEditable(true);
   TargetBox->setInsertPolicy(QComboBox::NoInsert);
   NoteLabel = new QLabel(this);

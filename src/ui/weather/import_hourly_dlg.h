@@ -23,12 +23,6 @@ class TImportHourlyDlg : public QDialog {
  public:
   TImportHourlyDlg(ProjectState& s, QtPrompts& prompts, QWidget* parent);
 
-  QLabel* FilesLabel;
-  QComboBox* TargetBox;  // editable: the weather files, or a new name
-  QLabel* NoteLabel;
-  QPushButton* OKBtn;
-  QPushButton* CancelBtn;
-
   // The hourly files to import; set before exec.
   QStringList HourlyFiles;
   // The result of the last import, for the message after it.
@@ -45,6 +39,12 @@ class TImportHourlyDlg : public QDialog {
   std::string TargetName() const;
 
  private:
+  QLabel* FilesLabel;
+  QComboBox* TargetBox;  // editable: the weather files, or a new name
+  QLabel* NoteLabel;
+  QPushButton* OKBtn;
+  QPushButton* CancelBtn;
+
   void UpdateNote();
   ProjectState& s_;
   QtPrompts& prompts_;

@@ -23,6 +23,7 @@ TLocationSearchBar::TLocationSearchBar(QWidget* parent) : QWidget(parent) {
                       "their distance in km.");
   NearBox->setMinimumWidth(NearBox->fontMetrics().horizontalAdvance("-33.95, -151.183") + 4 * NearBox->fontMetrics().height());
   NearNote = new QLabel(this);
+  NearNote->setObjectName("NearNote");
   SearchLabel->setBuddy(SearchBox);
   NearLabel->setBuddy(NearBox);
   for (QLineEdit* box : {SearchBox, NearBox}) {

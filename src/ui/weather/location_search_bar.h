@@ -20,14 +20,10 @@ class TLocationSearchBar : public QWidget {
  public:
   explicit TLocationSearchBar(QWidget* parent);
 
-  QLabel* SearchLabel;  // "Find:"
-  QLineEdit* SearchBox;  // words of the name
-  QLabel* NearLabel;     // "Near:"
-  QLineEdit* NearBox;    // "latitude, longitude"
-  QLabel* NearNote;      // what the near search does with the file shown
-
   // Empties both boxes without a Changed.
   void Clear();
+  // The words box takes the focus.
+  void FocusWords() { SearchBox->setFocus(); }
   // The typed words in the single-byte form of names.
   std::string Words() const;
   // The point in NearBox; nothing while it is empty or not such a pair.
@@ -46,6 +42,12 @@ class TLocationSearchBar : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  QLabel* SearchLabel;  // "Find:"
+  QLineEdit* SearchBox;  // words of the name
+  QLabel* NearLabel;     // "Near:"
+  QLineEdit* NearBox;    // "latitude, longitude"
+  QLabel* NearNote;      // what the near search does with the file shown
+
   QListWidget* list_ = nullptr;
 };
 

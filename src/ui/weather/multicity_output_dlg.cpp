@@ -27,6 +27,7 @@ TMulticityOutputDlg::TMulticityOutputDlg(ProjectState& s, QtPrompts& prompts, QW
   setFont(bold);
   Label1 = new QLabel("Output results to file:", this);
   FileNameBox = new QLineEdit("Output.txt", this);
+  FileNameBox->setObjectName("FileNameBox");
   BrowseB = new QPushButton("Browse", this);
   GroupBox1 = new QGroupBox(this);
   MonthlyRB = new QRadioButton("Monthly", GroupBox1);
@@ -36,7 +37,9 @@ TMulticityOutputDlg::TMulticityOutputDlg(ProjectState& s, QtPrompts& prompts, QW
   periods->addWidget(MonthlyRB);
   periods->addWidget(AnnuualRB);
   SlopeGroupBox = new QGroupBox(this);
+  SlopeGroupBox->setObjectName("SlopeGroupBox");
   FixedSlopeRB = new QRadioButton("Fixed collector slope", SlopeGroupBox);
+  FixedSlopeRB->setObjectName("FixedSlopeRB");
   FixedSlopeRB->setChecked(true);
   VarSlopeRB = new QRadioButton("Collector slope = latitude + ", SlopeGroupBox);
   SlopeBox = new QLineEdit("0", SlopeGroupBox);

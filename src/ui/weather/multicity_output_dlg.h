@@ -31,6 +31,16 @@ class TMulticityOutputDlg : public QDialog {
   bool FixedSlope = true;
   double Slope = 0;
 
+  int exec() override;
+  void FormActivate();
+  void BrowseBClick();
+  // Takes the choices; stays open (beep) when the slope offset is no number.
+  void OKBtnClick();
+
+  // Runs the dialog for the run driver; true with the options filled on OK.
+  bool Ask(MultiLocationOptions& options);
+
+ private:
   QLabel* Label1;
   QLineEdit* FileNameBox;
   QPushButton* BrowseB;
@@ -44,16 +54,6 @@ class TMulticityOutputDlg : public QDialog {
   QPushButton* OKBtn;
   QPushButton* CancelBtn;
 
-  int exec() override;
-  void FormActivate();
-  void BrowseBClick();
-  // Takes the choices; stays open (beep) when the slope offset is no number.
-  void OKBtnClick();
-
-  // Runs the dialog for the run driver; true with the options filled on OK.
-  bool Ask(MultiLocationOptions& options);
-
- private:
   ProjectState& s_;
   QtPrompts& prompts_;
 };

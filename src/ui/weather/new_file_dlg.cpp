@@ -29,7 +29,9 @@ TCreateNewFile::TCreateNewFile(ProjectState& s, QtPrompts& prompts, QWidget* par
     l->setSelectionMode(QAbstractItemView::ExtendedSelection);
   }
   IncludeBtn = new QPushButton("Add", this);
+  IncludeBtn->setObjectName("IncludeBtn");
   ExcludeBtn = new QPushButton("Remove", this);
+  ExcludeBtn->setObjectName("ExcludeBtn");
   ExcludeBtn->setEnabled(false);
 
   auto* grid = new QGridLayout;

@@ -15,12 +15,6 @@ class TCreateNewFile : public TWeatherFileListDialog {
  public:
   TCreateNewFile(ProjectState& s, QtPrompts& prompts, QWidget* parent);
 
-  QLabel* Label2;         // "City Name"
-  QListWidget* ListBox2;  // the locations of the highlighted file, in file order
-  QLabel* Label3;         // "Cites in New Data File"
-  QListWidget* ListBox3;  // the collection
-  QPushButton* IncludeBtn;
-  QPushButton* ExcludeBtn;
   int LastIndex1 = -1;
 
   // The collection, in ListBox3's order; it stays between openings.
@@ -40,6 +34,12 @@ class TCreateNewFile : public TWeatherFileListDialog {
   QString SavedFile;
 
  private:
+  QLabel* Label2;         // "City Name"
+  QListWidget* ListBox2;  // the locations of the highlighted file, in file order
+  QLabel* Label3;         // "Cites in New Data File"
+  QListWidget* ListBox3;  // the collection
+  QPushButton* IncludeBtn;
+  QPushButton* ExcludeBtn;
   void RestoreCurrentFile();
   std::vector<CollectedLocation> collection_;
 };

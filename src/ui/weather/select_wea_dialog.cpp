@@ -37,7 +37,9 @@ TSelectWEADialog::TSelectWEADialog(ProjectState& s, QtPrompts& prompts, QWidget*
   setWindowTitle("Select Weather Data");
   Label2 = new QLabel("Sort by: ", this);
   CityB = new QRadioButton("City", this);
+  CityB->setObjectName("CityB");
   StateB = new QRadioButton("State", this);
+  StateB->setObjectName("StateB");
   CityB->setChecked(true);
   ListBox2 = new QListWidget(this);
   ListBox2->setObjectName("ListBox2");
@@ -45,8 +47,10 @@ TSelectWEADialog::TSelectWEADialog(ProjectState& s, QtPrompts& prompts, QWidget*
   // One line each: the list of a thousand locations is laid out at once on every key.
   ListBox2->setUniformItemSizes(true);
   SearchBar = new TLocationSearchBar(this);
+  SearchBar->setObjectName("SearchBar");
   SearchBar->SteerList(ListBox2);
   doAllBox = new QCheckBox("Do calculations for all locations in the weather file", this);
+  doAllBox->setObjectName("doAllBox");
 
   auto* grid = new QGridLayout;
   grid->addWidget(Label1, 0, 0);
@@ -88,7 +92,7 @@ int TSelectWEADialog::exec() {
 void TSelectWEADialog::FormActivate() {
   // Each opening starts from the whole list, ready for typing.
   SearchBar->Clear();
-  SearchBar->SearchBox->setFocus();
+  SearchBar->FocusWords();
   if (FillWeatherFileList()) LastIndex1 = ListBox1->currentRow();
   SetupLocationList();  // without files: no list and nothing to search
   doAllBoxClick();

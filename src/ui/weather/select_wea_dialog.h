@@ -19,14 +19,6 @@ class TSelectWEADialog : public TWeatherFileListDialog {
  public:
   TSelectWEADialog(ProjectState& s, QtPrompts& prompts, QWidget* parent);
 
-  QLabel* Label2;  // "Sort by: "
-  QRadioButton* CityB;
-  QRadioButton* StateB;
-  // The locations shown (those the search finds); each item carries its
-  // location number and its name as listed (by city or by state).
-  QListWidget* ListBox2;
-  TLocationSearchBar* SearchBar;  // filters ListBox2 by name, orders it by distance
-  QCheckBox* doAllBox;
   int LastIndex1 = -1;
 
   // Fills the lists from the directory and the file, then runs the dialog.
@@ -46,6 +38,14 @@ class TSelectWEADialog : public TWeatherFileListDialog {
   void OKBtnClick();
 
  private:
+  QLabel* Label2;  // "Sort by: "
+  QRadioButton* CityB;
+  QRadioButton* StateB;
+  // The locations shown (those the search finds); each item carries its
+  // location number and its name as listed (by city or by state).
+  QListWidget* ListBox2;
+  TLocationSearchBar* SearchBar;  // filters ListBox2 by name, orders it by distance
+  QCheckBox* doAllBox;
   std::vector<LocationListItem> listed_;  // every location of the file, in list order
   std::optional<LocationSearch> search_;  // over listed_, with the file's coordinates
 };

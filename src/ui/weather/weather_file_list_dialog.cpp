@@ -20,9 +20,11 @@ TWeatherFileListDialog::TWeatherFileListDialog(ProjectState& s, QtPrompts& promp
   ListBox1->setFont(FixedPitchFont());
   ListBox1->setObjectName("ListBox1");
   NoFilesLabel = new QLabel(this);
+  NoFilesLabel->setObjectName("NoFilesLabel");
   NoFilesLabel->setWordWrap(true);
   NoFilesLabel->hide();
   OKBtn = new QPushButton("OK", this);
+  OKBtn->setObjectName("OKBtn");
   OKBtn->setDefault(true);
   CancelBtn = new QPushButton("Cancel", this);
   connect(CancelBtn, &QPushButton::clicked, this, &TWeatherFileListDialog::reject);

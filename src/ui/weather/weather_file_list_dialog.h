@@ -23,12 +23,6 @@ class TWeatherFileListDialog : public QDialog {
  public:
   TWeatherFileListDialog(ProjectState& s, QtPrompts& prompts, QWidget* parent);
 
-  QLabel* Label1;         // "Filename"
-  QListWidget* ListBox1;  // the weather files
-  QLabel* NoFilesLabel;   // shown when the directory holds none
-  QPushButton* OKBtn;
-  QPushButton* CancelBtn;
-
   std::int16_t HoldCityNo = 0;
   std::string HoldWDFile;
 
@@ -43,6 +37,12 @@ class TWeatherFileListDialog : public QDialog {
   void reject() override;
 
  protected:
+  QLabel* Label1;         // "Filename"
+  QListWidget* ListBox1;  // the weather files
+  QLabel* NoFilesLabel;   // shown when the directory holds none
+  QPushButton* OKBtn;
+  QPushButton* CancelBtn;
+
   // The locations of the current file up to any damaged record; a damaged
   // or unreadable file is reported in a message box.
   std::vector<LocationRecord> ReadListedLocations();
