@@ -103,9 +103,9 @@ TEST_F(PlotFormTest, ClicksAndDragsThatMoveNothingLeaveTheSavedBytesAsTheyWere) 
   for (Plot& p : state.Plots.PlotList()) solmon::testing::FillCarriedPlotFields(p.Info);
   const QString older = Path("older.SMN");
   prompts.files = {older};
-  app->SaveAsClick();
+  Main().Run(Command::SaveAs);
   prompts.files = {older};
-  app->OpenClick();
+  Main().Run(Command::Open);
   const auto read = solmon::testing::FileBytes(older.toStdString());
   form->PaintBox->grab();
   ASSERT_FALSE(state.Modified);
@@ -138,7 +138,7 @@ TEST_F(PlotFormTest, ClicksAndDragsThatMoveNothingLeaveTheSavedBytesAsTheyWere) 
   form->PaintBox->grab();
   EXPECT_FALSE(state.Modified);
   prompts.files = {Path("again.SMN")};
-  app->SaveAsClick();
+  Main().Run(Command::SaveAs);
   EXPECT_EQ(solmon::testing::FileBytes(Path("again.SMN").toStdString()), read);
 
   for (const Place& place : places) {
